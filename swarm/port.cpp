@@ -1,0 +1,16 @@
+// Names of sprites as traces and messages show them.
+#include "swarm/port.h"
+
+namespace tarvosh {
+
+namespace {
+constexpr const char* namedSpriteNames[namedSpriteCount] = {
+    "i1", "i2", "i3", "i4", "i5", "i6", "StaticText1", "pyatno", "hlop", "i7", "i8"};
+}
+
+std::string spriteName(Sprite s) {
+  if (s >= 0 && s < namedSpriteCount) return namedSpriteNames[s];
+  return "m" + std::to_string(s - firstMosquitoSprite + 1);
+}
+
+}  // namespace tarvosh
