@@ -1,0 +1,208 @@
+// Scenario parsing: one command a line, '#' to the end of a line is a comment.
+#include "tools/replay/scenario.h"
+
+#include <charconv>
+#include <map>
+
+namespace tarvosh::replay {
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r\f\v";
+
+std::string_view trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(blanks);
+  return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> wordsOf(std::string_view s) {
+  std::vector<std::string_view> words;
+  while (!(s = trimmed(s)).empty()) {
+    const auto end = s.find_first_of(blanks);
+    words.push_back(s.substr(0, end));
+    s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+  }
+  return words;
+}
+
+// A decimal integer, optionally signed, that fills the whole word.
+template <typename Int>
+std::optional<Int> integerOf(std::string_view word) {
+  Int value{};
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || status != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<PointerButton> buttonOf(std::string_view word) {
+  for (auto b : {PointerButton::left, PointerButton::right, PointerButton::middle}) {
+    if (word == buttonName(b)) return b;
+  }
+  return std::nullopt;
+}
+
+bool isSetUp(std::string_view name) {
+  return name == "screen" || name == "count" || name == "seed" || name == "files";
+}
+
+class Parser {
+ public:
+  // Returns an empty message when the line was fine.
+  std::string take(int line, std::string_view text);
+  Scenario scenario;
+
+ private:
+  std::string setUp(int line, std::string_view name, const std::vector<std::string_view>& args,
+                    std::string_view rest);
+  std::string event(std::string_view name, const std::vector<std::string_view>& args, std::string_view rest);
+  std::string screen(const std::vector<std::string_view>& args);
+  std::string count(const std::vector<std::string_view>& args);
+  std::string seed(const std::vector<std::string_view>& args);
+  std::string tick(const std::vector<std::string_view>& args);
+  std::string move(const std::vector<std::string_view>& args);
+  std::string pointerButton(std::string_view name, const std::vector<std::string_view>& args);
+
+  std::map<std::string, int, std::less<>> setUpLine_;
+  int firstEventLine_ = 0;
+};
+
+std::string Parser::take(int line, std::string_view text) {
+  const auto comment = text.find('#');
+  const auto content = trimmed(text.substr(0, comment));
+  if (content.empty()) return {};
+  const auto words = wordsOf(content);
+  const auto name = words.front();
+  const std::vector<std::string_view> args(words.begin() + 1, words.end());
+  const auto rest = trimmed(content.substr(name.size()));
+  if (isSetUp(name)) return setUp(line, name, args, rest);
+  auto message = event(name, args, rest);
+  if (message.empty() && firstEventLine_ == 0) firstEventLine_ = line;
+  return message;
+}
+
+std::string Parser::setUp(int line, std::string_view name, const std::vector<std::string_view>& args,
+                          std::string_view rest) {
+  const std::string word(name);
+  if (firstEventLine_ != 0) {
+    return word + " must come before the first event command (line " + std::to_string(firstEventLine_) + ")";
+  }
+  if (const auto seen = setUpLine_.find(name); seen != setUpLine_.end()) {
+    return word + " is already given on line " + std::to_string(seen->second);
+  }
+  setUpLine_.emplace(word, line);
+  if (name == "screen") return screen(args);
+  if (name == "count") return count(args);
+  if (name == "seed") return seed(args);
+  if (rest.empty()) return "files needs a folder: files DIR";
+  scenario.files = std::string(rest);
+  return {};
+}
+
+std::string Parser::event(std::string_view name, const std::vector<std::string_view>& args,
+                          std::string_view rest) {
+  if (name == "tick") return tick(args);
+  if (name == "move") return move(args);
+  if (name == "press" || name == "release") return pointerButton(name, args);
+  if (name == "button1") {
+    if (!args.empty()) return "button1 takes nothing after it";
+    scenario.commands.emplace_back(Button1Command{});
+    return {};
+  }
+  if (name == "snapshot") {
+    if (rest.empty()) return "snapshot needs a file name: snapshot FILE";
+    scenario.commands.emplace_back(SnapshotCommand{std::string(rest)});
+    return {};
+  }
+  return "unknown command '" + std::string(name) +
+         "' (known: screen, count, seed, files, tick, move, press, release, button1, snapshot)";
+}
+
+std::string Parser::screen(const std::vector<std::string_view>& args) {
+  const auto usage = "screen takes a width and a height from 1 to " + std::to_string(largestScreenSide) +
+                     ": screen W H";
+  if (args.size() != 2) return usage;
+  const auto w = integerOf<int>(args[0]);
+  const auto h = integerOf<int>(args[1]);
+  if (!w || !h || *w < 1 || *h < 1 || *w > largestScreenSide || *h > largestScreenSide) return usage;
+  scenario.screenWidth = *w;
+  scenario.screenHeight = *h;
+  return {};
+}
+
+std::string Parser::count(const std::vector<std::string_view>& args) {
+  const auto n = args.size() == 1 ? integerOf<int>(args[0]) : std::nullopt;
+  if (!n || *n < 0 || *n > 100) return "count takes a number of mosquitoes from 0 to 100: count N";
+  scenario.count = *n;
+  return {};
+}
+
+std::string Parser::seed(const std::vector<std::string_view>& args) {
+  const auto s = args.size() == 1 && args[0].front() != '-' && args[0].front() != '+'
+                     ? integerOf<std::uint64_t>(args[0])
+                     : std::nullopt;
+  if (!s) return "seed takes an unsigned 64-bit number: seed S";
+  scenario.seed = *s;
+  return {};
+}
+
+std::string Parser::tick(const std::vector<std::string_view>& args) {
+  const auto k = args.size() == 1 ? integerOf<std::int64_t>(args[0]) : std::nullopt;
+  if (!k || *k < 0 || *k > mostRoundsPerTick) {
+    return "tick takes a number of rounds from 0 to " + std::to_string(mostRoundsPerTick) + ": tick K";
+  }
+  scenario.commands.emplace_back(TickCommand{*k});
+  return {};
+}
+
+std::string Parser::move(const std::vector<std::string_view>& args) {
+  const auto x = args.size() == 2 ? integerOf<int>(args[0]) : std::nullopt;
+  const auto y = args.size() == 2 ? integerOf<int>(args[1]) : std::nullopt;
+  if (!x || !y) return "move takes two whole numbers: move X Y";
+  // The window covers the screen, so the pointer never leaves it.
+  if (*x < 0 || *y < 0 || *x >= scenario.screenWidth || *y >= scenario.screenHeight) {
+    return "move " + std::to_string(*x) + " " + std::to_string(*y) + ": the point lies outside the " +
+           std::to_string(scenario.screenWidth) + " x " + std::to_string(scenario.screenHeight) + " screen";
+  }
+  scenario.commands.emplace_back(MoveCommand{*x, *y});
+  return {};
+}
+
+std::string Parser::pointerButton(std::string_view name, const std::vector<std::string_view>& args) {
+  const auto b = args.size() == 1 ? buttonOf(args[0]) : std::nullopt;
+  if (!b) return std::string(name) + " takes one button, left, right or middle: " + std::string(name) + " B";
+  if (name == "press") {
+    scenario.commands.emplace_back(PressCommand{*b});
+  } else {
+    scenario.commands.emplace_back(ReleaseCommand{*b});
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view buttonName(PointerButton b) {
+  switch (b) {
+    case PointerButton::left: return "left";
+    case PointerButton::right: return "right";
+    case PointerButton::middle: return "middle";
+  }
+  return "left";
+}
+
+ParseResult parseScenario(std::string_view text) {
+  Parser parser;
+  int line = 0;
+  while (!text.empty()) {
+    ++line;
+    const auto end = text.find('\n');
+    auto message = parser.take(line, text.substr(0, end));
+    if (!message.empty()) return {std::nullopt, ParseError{line, std::move(message)}};
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+  return {std::move(parser.scenario), {}};
+}
+
+}  // namespace tarvosh::replay
