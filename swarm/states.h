@@ -1,0 +1,16 @@
+// The step of each mosquito state; stepMosquito dispatches to them.
+#pragma once
+
+#include <cstdint>
+
+#include "swarm/swarm.h"
+
+namespace tarvosh::behaviour {
+
+void stepFlying(Swarm& swarm, Field& field, std::uint8_t n);
+void stepFalling(Swarm& swarm, Field& field, std::uint8_t n);
+void stepClimbing(Swarm& swarm, Field& field, std::uint8_t n);
+void stepStuck(Swarm& swarm, Field& field, std::uint8_t n);
+void stepDiving(Swarm& swarm, Field& field, std::uint8_t n);
+
+}  // namespace tarvosh::behaviour
