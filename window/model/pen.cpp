@@ -1,0 +1,196 @@
+// Exact 1-pixel Bresenham lines with the styled patterns, and round-capped wide lines.
+#include "window/model/pen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace tarvosh::window {
+
+namespace {
+
+// Inked pixels of a styled thin line: pixel k (0 at the start point) is inked when k % period < on.
+struct Pattern {
+  std::int64_t on = 1;
+  std::int64_t period = 1;
+};
+
+Pattern patternOf(PenStyle style) {
+  switch (style) {
+    case PenStyle::solid: return {1, 1};
+    case PenStyle::dash: return {18, 24};
+    case PenStyle::dot: return {3, 6};
+  }
+  return {1, 1};
+}
+
+// Collects the bounding box of the pixels written.
+class Touched {
+ public:
+  void add(int x0, int x1, int y) {
+    minX_ = std::min(minX_, x0);
+    maxX_ = std::max(maxX_, x1);
+    minY_ = std::min(minY_, y);
+    maxY_ = std::max(maxY_, y);
+  }
+  QRect rect() const {
+    if (minX_ > maxX_) return {};
+    return QRect(QPoint(minX_, minY_), QPoint(maxX_, maxY_));
+  }
+
+ private:
+  int minX_ = INT32_MAX;
+  int maxX_ = INT32_MIN;
+  int minY_ = INT32_MAX;
+  int maxY_ = INT32_MIN;
+};
+
+QRgb* row(QImage& wall, int y) { return reinterpret_cast<QRgb*>(wall.scanLine(y)); }
+
+// The k range of a line's pixels whose major coordinate a0 + step * k lies on [0, extent).
+struct KRange {
+  std::int64_t first = 0;
+  std::int64_t last = -1;
+};
+
+KRange majorClip(std::int64_t a0, int step, std::int64_t count, std::int64_t extent) {
+  KRange r;
+  if (step > 0) {
+    r.first = std::max<std::int64_t>(0, -a0);
+    r.last = std::min(count - 1, extent - 1 - a0);
+  } else {
+    r.first = std::max<std::int64_t>(0, a0 - (extent - 1));
+    r.last = std::min(count - 1, a0);
+  }
+  return r;
+}
+
+// Pixel k of a line with major run M and minor run m sits floor((2km + M) / 2M) minor steps
+// from the start: the pixel nearest the true line, a tie going toward the end point.
+QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) {
+  const std::int64_t dx = std::int64_t{to.x()} - from.x();
+  const std::int64_t dy = std::int64_t{to.y()} - from.y();
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t M = std::llabs(xMajor ? dx : dy);
+  const std::int64_t m = std::llabs(xMajor ? dy : dx);
+  if (M == 0) return {};
+  const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+  const std::int64_t a0 = xMajor ? from.x() : from.y();
+  const std::int64_t b0 = xMajor ? from.y() : from.x();
+  const std::int64_t majorExtent = xMajor ? wall.width() : wall.height();
+  const std::int64_t minorExtent = xMajor ? wall.height() : wall.width();
+  const KRange k = majorClip(a0, majorStep, M, majorExtent);
+  if (k.first > k.last) return {};
+
+  const __int128 start = __int128{2} * k.first * m + M;
+  std::int64_t offset = static_cast<std::int64_t>(start / (2 * M));
+  std::int64_t error = static_cast<std::int64_t>(start % (2 * M));
+  const QRgb gap = qRgb(255, 255, 255);
+  Touched touched;
+  for (std::int64_t i = k.first; i <= k.last; ++i) {
+    const std::int64_t a = a0 + majorStep * i;
+    const std::int64_t b = b0 + minorStep * offset;
+    if (b >= 0 && b < minorExtent) {
+      const int x = static_cast<int>(xMajor ? a : b);
+      const int y = static_cast<int>(xMajor ? b : a);
+      row(wall, y)[x] = i % pattern.period < pattern.on ? ink : gap;
+      touched.add(x, x, y);
+    }
+    error += 2 * m;
+    if (error >= 2 * M) {
+      error -= 2 * M;
+      ++offset;
+    }
+  }
+  return touched.rect();
+}
+
+struct Span {
+  double lo = 0;
+  double hi = -1;
+  bool empty() const { return lo > hi; }
+};
+
+Span hull(Span a, Span b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+}
+
+Span intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
+
+// The X values with coef * X in [lo, hi]; everything or nothing when coef is 0.
+Span solve(double coef, double lo, double hi) {
+  if (coef == 0) return lo <= 0 && 0 <= hi ? Span{-1e300, 1e300} : Span{};
+  if (coef > 0) return {lo / coef, hi / coef};
+  return {hi / coef, lo / coef};
+}
+
+Span discRow(double cx, double cy, double r, double y) {
+  const double d = y - cy;
+  if (std::abs(d) > r) return {};
+  const double h = std::sqrt(r * r - d * d);
+  return {cx - h, cx + h};
+}
+
+// The part of the row at height y within r of the segment's interior (the band between the caps).
+Span bandRow(QPointF p0, QPointF p1, double r, double y) {
+  const double ux = p1.x() - p0.x();
+  const double uy = p1.y() - p0.y();
+  const double lengthSquared = ux * ux + uy * uy;
+  if (lengthSquared == 0) return {};
+  const double dy = y - p0.y();
+  const double reach = r * std::sqrt(lengthSquared);
+  const Span along = solve(ux, -dy * uy, lengthSquared - dy * uy);
+  const Span across = solve(uy, dy * ux - reach, dy * ux + reach);
+  const Span band = intersect(along, across);
+  return {band.lo + p0.x(), band.hi + p0.x()};
+}
+
+// Pixel p is inked when the point p + c lies within width / 2 of the segment: c is 0 for odd
+// widths and one half for even ones, so that a width-w pen covers w rows of a level line.
+QRect wideLine(QImage& wall, QPoint from, QPoint to, QRgb ink, int width) {
+  const double r = width / 2.0;
+  const double c = width % 2 == 0 ? 0.5 : 0.0;
+  const QPointF p0 = from;
+  const QPointF p1 = to;
+  const double top = std::min(p0.y(), p1.y()) - r - c;
+  const double bottom = std::max(p0.y(), p1.y()) + r - c;
+  const int firstRow = static_cast<int>(std::max(0.0, std::ceil(top)));
+  const int lastRow = static_cast<int>(std::min<double>(wall.height() - 1, std::floor(bottom)));
+  Touched touched;
+  for (int y = firstRow; y <= lastRow; ++y) {
+    const double sy = y + c;
+    const Span s = hull(hull(discRow(p0.x(), p0.y(), r, sy), discRow(p1.x(), p1.y(), r, sy)),
+                        bandRow(p0, p1, r, sy));
+    if (s.empty()) continue;
+    const double left = std::max(0.0, std::ceil(s.lo - c));
+    const double right = std::min<double>(wall.width() - 1, std::floor(s.hi - c));
+    if (left > right) continue;
+    QRgb* line = row(wall, y);
+    std::fill(line + static_cast<int>(left), line + static_cast<int>(right) + 1, ink);
+    touched.add(static_cast<int>(left), static_cast<int>(right), y);
+  }
+  return touched.rect();
+}
+
+}  // namespace
+
+QRect drawLine(QImage& wall, Pen& pen, QPoint to) {
+  const QPoint from = pen.position;
+  pen.position = to;
+  const QRgb ink = wallColor(pen.color);
+  if (pen.width <= 1) return thinLine(wall, from, to, ink, patternOf(pen.style));
+  return wideLine(wall, from, to, ink, pen.width);
+}
+
+QRect setWallPixel(QImage& wall, QPoint at, Rgb color) {
+  if (!wall.rect().contains(at)) return {};
+  row(wall, at.y())[at.x()] = wallColor(color);
+  return QRect(at, QSize(1, 1));
+}
+
+}  // namespace tarvosh::window

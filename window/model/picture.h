@@ -1,0 +1,30 @@
+// A component's picture: a bitmap or an icon, with the image that repaints draw.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace tarvosh::window {
+
+// Every icon shows at the standard icon size, whatever the size of the image inside it.
+inline constexpr int iconSize = 32;
+
+struct Picture {
+  enum class Kind { none, bitmap, icon };
+  Kind kind = Kind::none;
+  QImage image;  // bitmaps in RGB32; icons already at 32 x 32, premultiplied, alpha from the mask
+
+  bool empty() const { return kind == Kind::none; }
+  QSize size() const { return image.size(); }
+};
+
+// A bitmap from decoded pixels; opaque.
+Picture bitmapPicture(const QImage& decoded);
+// An icon from decoded pixels with alpha, scaled to 32 x 32 without smoothing when it is not.
+Picture iconPicture(const QImage& decoded);
+
+// What a component draws of its picture: the picture itself, or, for a component that treats
+// its bottom-left pixel's colour as transparent, a copy with that colour cleared.
+QImage faceOf(const Picture& picture, bool colourKeyed);
+
+}  // namespace tarvosh::window

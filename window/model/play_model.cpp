@@ -1,0 +1,240 @@
+// The play window's model: every port operation, the repaint rule, loads and pointer routing.
+#include "window/model/play_model.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "window/model/builtin_pictures.h"
+#include "window/model/label_face.h"
+#include "window/model/picture_file.h"
+#include "window/model/pointer_handlers.h"
+
+namespace tarvosh::window {
+
+namespace {
+
+QImage whiteWall(int w, int h) {
+  QImage wall(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+  wall.fill(Qt::white);
+  return wall;
+}
+
+Component holderComponent(int k) {
+  Component c;
+  const int side = k == 1 ? 33 : 32;  // the design gives i1 a box one pixel larger
+  c.box = QRect(0, 0, side, side);
+  c.picture = builtinHolderPicture(k);
+  c.face = faceOf(c.picture, false);
+  return c;
+}
+
+Component keyedComponent(QRect box, bool visible, Picture picture) {
+  Component c;
+  c.box = box;
+  c.visible = visible;
+  c.colourKeyed = true;
+  c.picture = std::move(picture);
+  c.face = faceOf(c.picture, true);
+  return c;
+}
+
+}  // namespace
+
+PlayModel::PlayModel(int screenWidth, int screenHeight)
+    : wall_(whiteWall(screenWidth, screenHeight)), changed_(wall_.size()) {
+  buildDesign();
+  marks_.add(wall_.rect());
+}
+
+void PlayModel::buildDesign() {
+  components_.resize(namedSpriteCount);
+  for (int k = 1; k <= 8; ++k) components_[holder(k)] = holderComponent(k);
+  components_[named::StaticText1].isLabel = true;
+  components_[named::pyatno] = keyedComponent(QRect(0, 0, 82, 89), false, builtinSplatPicture());
+  components_[named::hlop] = keyedComponent(QRect(168, 168, 45, 180), true, builtinSwatterPicture());
+}
+
+void PlayModel::markComponent(const QRect& box) { marks_.add(box.intersected(wall_.rect())); }
+
+// A hidden component covers nothing, so changing it marks nothing.
+void PlayModel::setBox(Sprite s, const QRect& box) {
+  Component& c = at(s);
+  if (c.box == box) return;
+  if (c.visible) {
+    markComponent(c.box);
+    markComponent(box);
+  }
+  c.box = box;
+}
+
+void PlayModel::setLeft(Sprite s, int v) { setBox(s, at(s).box.translated(v - left(s), 0)); }
+
+void PlayModel::setTop(Sprite s, int v) { setBox(s, at(s).box.translated(0, v - top(s))); }
+
+void PlayModel::setVisible(Sprite s, bool v) {
+  Component& c = at(s);
+  if (c.visible == v) return;
+  c.visible = v;
+  markComponent(c.box);
+}
+
+void PlayModel::setPicture(Sprite s, Picture picture) {
+  Component& c = at(s);
+  const QRect before = c.box;
+  c.face = faceOf(picture, c.colourKeyed);
+  if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
+  c.picture = std::move(picture);
+  if (c.visible) {
+    markComponent(before);
+    markComponent(c.box);
+  }
+}
+
+void PlayModel::assignPicture(Sprite s, Sprite holder) { setPicture(s, at(holder).picture); }
+
+void PlayModel::failLoad(std::string_view file, std::string message) {
+  loadErrors_.push_back({std::string(file), std::move(message)});
+}
+
+bool PlayModel::loadPicture(Sprite s, std::string_view file) {
+  at(s);  // an unknown sprite throws before any file is read
+  const Picture::Kind kind = kindByExtension(file);
+  if (kind == Picture::Kind::none) {
+    const auto dot = file.rfind('.');
+    const std::string_view ext = dot == std::string_view::npos ? "" : file.substr(dot);
+    failLoad(file, "Unknown picture file extension (" + std::string(ext) + ")");
+    return false;
+  }
+  PictureRead read = readPictureFile(pictureFolder_, file, kind);
+  if (!read.picture) {
+    failLoad(file, read.message);
+    return false;
+  }
+  setPicture(s, std::move(*read.picture));
+  return true;
+}
+
+Sprite PlayModel::createSprite() {
+  Component c;
+  c.visible = true;
+  c.autoSize = true;
+  components_.push_back(c);
+  return static_cast<Sprite>(components_.size() - 1);
+}
+
+void PlayModel::lineTo(int x, int y) { changed_.add(drawLine(wall_, pen_, QPoint(x, y))); }
+
+void PlayModel::setPixel(int x, int y, Rgb c) { changed_.add(setWallPixel(wall_, QPoint(x, y), c)); }
+
+// A failed load leaves no bitmap to draw: the stale one would bake the wrong picture.
+bool PlayModel::loadBitmap(std::string_view file) {
+  PictureRead read = readPictureFile(pictureFolder_, file, Picture::Kind::bitmap);
+  if (!read.picture) {
+    bitmap_ = QImage();
+    failLoad(file, read.message);
+    return false;
+  }
+  bitmap_ = read.picture->image;
+  return true;
+}
+
+void PlayModel::drawBitmap(int x, int y) {
+  if (bitmap_.isNull()) return;
+  const QRect area = QRect(QPoint(x, y), bitmap_.size()).intersected(wall_.rect());
+  if (area.isEmpty()) return;
+  QPainter painter(&wall_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(area.topLeft(), bitmap_, area.translated(-x, -y));
+  changed_.add(area);
+}
+
+void PlayModel::relabel() {
+  Component& label = at(named::StaticText1);
+  const QRect before = label.box;
+  LabelText text = renderLabel(caption_, fontPoints_, fontColor_);
+  label.box.setSize(text.size);
+  label.face = std::move(text.face);
+  if (label.visible) {
+    markComponent(before);
+    markComponent(label.box);
+  }
+}
+
+void PlayModel::setFontSize(int points) {
+  fontPoints_ = points;
+  relabel();
+}
+
+void PlayModel::setFontColor(Rgb c) {
+  fontColor_ = c;
+  relabel();
+}
+
+void PlayModel::setCaption(std::string_view text) {
+  caption_ = std::string(text);
+  relabel();
+}
+
+void PlayModel::setScreenSize(int w, int h) {
+  wall_ = whiteWall(w, h);
+  changed_.resize(wall_.size());
+  marks_.clear();
+  marks_.add(wall_.rect());
+}
+
+void PlayModel::invalidate(const QRect& r) { markComponent(r); }
+
+void PlayModel::repaint() {
+  if (marks_.empty()) return;
+  struct Drawn {
+    QRect rect;
+    const Component* component = nullptr;
+  };
+  std::vector<Drawn> drawn;
+  for (const Component& c : components_) {
+    if (!c.visible) continue;
+    const QRect r = c.drawnRect();
+    if (!r.isEmpty()) drawn.push_back({r, &c});
+  }
+  QPainter painter(&wall_);
+  for (const QRect& area : marks_.rects()) {
+    painter.fillRect(area, Qt::white);
+    for (const Drawn& d : drawn) {
+      const QRect part = d.rect.intersected(area);
+      if (part.isEmpty()) continue;
+      painter.drawImage(part.topLeft(), d.component->face,
+                        part.translated(-d.component->box.topLeft()));
+    }
+    changed_.add(area);
+  }
+  marks_.clear();
+}
+
+RouteTarget PlayModel::componentAt(int x, int y) const {
+  for (std::size_t i = components_.size(); i-- > 0;) {
+    const Component& c = components_[i];
+    if (c.visible && c.box.contains(x, y)) return componentTarget(static_cast<Sprite>(i));
+  }
+  return windowTarget();
+}
+
+RouteTarget PlayModel::pointerMove(int x, int y) {
+  const RouteTarget to = capture_.receiver(componentAt(x, y));
+  if (to.isSwatter()) hlopMouseMove(*handlerPort_, x - left(named::hlop), y - top(named::hlop));
+  if (to.toWindow) FormMouseMove(*handlerPort_, x, y);
+  return to;
+}
+
+RouteTarget PlayModel::pointerPress(MouseButton b, int x, int y) {
+  return capture_.press(b, componentAt(x, y));
+}
+
+void PlayModel::pointerRelease(MouseButton b, int /*x*/, int /*y*/) { capture_.release(b); }
+
+std::vector<LoadError> PlayModel::takeLoadErrors() {
+  std::vector<LoadError> taken;
+  taken.swap(loadErrors_);
+  return taken;
+}
+
+}  // namespace tarvosh::window

@@ -1,0 +1,128 @@
+// The play window without a display: wall, pen, components, repaints, picture loads, pointer routing.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "swarm/port.h"
+#include "window/model/changed_area.h"
+#include "window/model/component.h"
+#include "window/model/load_error.h"
+#include "window/model/pen.h"
+#include "window/model/pointer_capture.h"
+#include "window/model/repaint_marks.h"
+#include "window/model/route_target.h"
+
+namespace tarvosh::window {
+
+// The label's text needs fonts, so a QGuiApplication must exist before its caption, font size
+// or colour is set.
+class PlayModel final : public Port {
+ public:
+  // The design's components with their built-in pictures, on a white wall marked for a first repaint.
+  PlayModel(int screenWidth, int screenHeight);
+  PlayModel(const PlayModel&) = delete;  // the handler port may point at the model itself
+  PlayModel& operator=(const PlayModel&) = delete;
+
+  int left(Sprite s) const override { return at(s).box.left(); }
+  int top(Sprite s) const override { return at(s).box.top(); }
+  int width(Sprite s) const override { return at(s).box.width(); }
+  int height(Sprite s) const override { return at(s).box.height(); }
+  void setLeft(Sprite s, int v) override;
+  void setTop(Sprite s, int v) override;
+  void setVisible(Sprite s, bool v) override;
+  void assignPicture(Sprite s, Sprite holder) override;
+  bool loadPicture(Sprite s, std::string_view file) override;
+  Sprite createSprite() override;
+
+  void setPenColor(Rgb c) override { pen_.color = c; }
+  void setPenWidth(int w) override { pen_.width = w; }
+  void setPenStyle(PenStyle s) override { pen_.style = s; }
+  void moveTo(int x, int y) override { pen_.position = QPoint(x, y); }
+  void lineTo(int x, int y) override;
+  void setPixel(int x, int y, Rgb c) override;
+  bool loadBitmap(std::string_view file) override;
+  void drawBitmap(int x, int y) override;
+
+  int screenWidth() const override { return wall_.width(); }
+  int screenHeight() const override { return wall_.height(); }
+  void setTimerInterval(Timer t, int ms) override { timers_[index(t)].interval = ms; }
+  void setTimerEnabled(Timer t, bool on) override { timers_[index(t)].enabled = on; }
+  void hidePointer() override { pointerHidden_ = true; }
+  void setFontSize(int points) override;
+  void setFontColor(Rgb c) override;
+  void setCaption(std::string_view text) override;
+
+  void setPictureFolder(std::filesystem::path dir) { pictureFolder_ = std::move(dir); }
+  void setScreenSize(int w, int h);  // a new white wall, marked whole for repaint
+  const QImage& wall() const { return wall_; }
+
+  bool repaintPending() const { return !marks_.empty(); }
+  // Fills what is marked with white, then draws there the visible components bottom to top.
+  void repaint();
+  // The system asks for r to be repainted.
+  void invalidate(const QRect& r);
+  // The wall areas changed since the last call: marks drawn and areas repainted.
+  QRegion takeChangedArea() { return changed_.take(); }
+
+  // Routes a move; runs FormMouseMove or hlopMouseMove itself, through handlerPort().
+  RouteTarget pointerMove(int x, int y);
+  // Routes a press, the left button's capture included; the caller swats when it isSwatter().
+  RouteTarget pointerPress(MouseButton b, int x, int y);
+  void pointerRelease(MouseButton b, int x, int y);
+  void cancelCapture() { capture_.cancel(); }
+  // The topmost visible component or label whose rectangle holds the point, else the window.
+  RouteTarget componentAt(int x, int y) const;
+
+  // The port the pointer handlers write through: the model itself unless a wrapper (a tracing
+  // port around this model, say) is set; nullptr goes back to the model.
+  void setHandlerPort(Port* port) { handlerPort_ = port ? port : this; }
+  Port& handlerPort() const { return *handlerPort_; }
+
+  std::vector<LoadError> takeLoadErrors();
+  bool timerEnabled(Timer t) const { return timers_[index(t)].enabled; }
+  int timerInterval(Timer t) const { return timers_[index(t)].interval; }
+  bool pointerHidden() const { return pointerHidden_; }
+  bool visible(Sprite s) const { return at(s).visible; }
+  const QImage& picture(Sprite s) const { return at(s).picture.image; }
+  const std::string& caption() const { return caption_; }
+  QPoint penPosition() const { return pen_.position; }
+
+ private:
+  struct TimerSetting {
+    bool enabled = false;
+    int interval = 0;
+  };
+  static std::size_t index(Timer t) { return t == Timer::Timer1 ? 0 : 1; }
+  const Component& at(Sprite s) const { return components_.at(static_cast<std::size_t>(s)); }
+  Component& at(Sprite s) { return components_.at(static_cast<std::size_t>(s)); }
+  void buildDesign();
+  void setBox(Sprite s, const QRect& box);
+  void setPicture(Sprite s, Picture picture);
+  void relabel();
+  void markComponent(const QRect& box);
+  void failLoad(std::string_view file, std::string message);
+
+  QImage wall_;
+  Pen pen_;
+  std::vector<Component> components_;  // indexed by sprite, which is also the layer order
+  RepaintMarks marks_;
+  ChangedArea changed_;
+  PointerCapture capture_;
+  Port* handlerPort_ = this;
+  std::filesystem::path pictureFolder_ = ".";
+  QImage bitmap_;  // the last bitmap loaded for the wall; null after a failed load
+  std::vector<LoadError> loadErrors_;
+  std::array<TimerSetting, 2> timers_{TimerSetting{true, 2}, TimerSetting{false, 1}};
+  bool pointerHidden_ = false;
+  std::string caption_;
+  int fontPoints_ = 8;
+  Rgb fontColor_{};
+};
+
+}  // namespace tarvosh::window
