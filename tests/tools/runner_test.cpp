@@ -1,0 +1,162 @@
+// The runner as a user meets it: its command line, its messages and exit codes, its trace and snapshots.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/replay/run.h"
+
+namespace tarvosh::replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(file(name), std::ios::binary) << text;
+    return file(name);
+  }
+
+  static std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  int run(const std::string& scenarioText, const std::string& trace = "") {
+    out_.str({});
+    err_.str({});
+    return runScenarioFile({write("s.scenario", scenarioText), trace}, out_, err_);
+  }
+
+  fs::path dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST(RunnerArguments, AcceptsAScenarioAndAnOptionalTrace) {
+  struct Case {
+    std::vector<const char*> argv;
+    bool accepted;
+    const char* scenario;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {{"r", "a.scenario"}, true, "a.scenario", ""},
+      {{"r", "a.scenario", "--trace", "t.json"}, true, "a.scenario", "t.json"},
+      {{"r", "--trace", "t.json", "a.scenario"}, true, "a.scenario", "t.json"},
+      {{"r"}, false, "", ""},
+      {{"r", "--trace", "t.json"}, false, "", ""},
+      {{"r", "a.scenario", "--trace"}, false, "", ""},
+      {{"r", "a.scenario", "b.scenario"}, false, "", ""},
+      {{"r", "a.scenario", "--snap", "x"}, false, "", ""},
+      {{"r", "a.scenario", "--trace", "t", "--trace", "u"}, false, "", ""},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = argumentsOf(static_cast<int>(c.argv.size()), c.argv.data());
+    ASSERT_EQ(parsed.has_value(), c.accepted) << c.argv.size() << " words";
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->scenario, c.scenario);
+    EXPECT_EQ(parsed->trace, c.trace);
+  }
+}
+
+TEST_F(Runner, AMalformedLineExitsWithTwoAndNamesFileAndLine) {
+  EXPECT_EQ(run("count 3\ntick 2\nmove 10\n"), exitBadScenario);
+  EXPECT_EQ(err_.str(), file("s.scenario") + ":3: move takes two whole numbers: move X Y\n");
+}
+
+TEST_F(Runner, MissingScenarioAndUnwritableFilesExitWithOne) {
+  std::ostringstream out, err;
+  EXPECT_EQ(runScenarioFile({file("absent.scenario"), ""}, out, err), exitFileFailed);
+  EXPECT_NE(err.str().find("cannot read the scenario"), std::string::npos);
+
+  EXPECT_EQ(run("count 1\n", file("no-such-folder/t.json")), exitFileFailed);
+  EXPECT_NE(err_.str().find("cannot write the trace"), std::string::npos);
+
+  EXPECT_EQ(run("count 1\nsnapshot " + file("no-such-folder/w.png") + "\n"), exitFileFailed);
+  EXPECT_NE(err_.str().find("cannot write the snapshot"), std::string::npos);
+}
+
+TEST_F(Runner, ADrawnSeedIsPrintedAndAGivenOneIsNot) {
+  EXPECT_EQ(run("count 1\ntick 1\n"), exitPlayed);
+  EXPECT_EQ(out_.str().rfind("seed ", 0), 0u) << out_.str();
+  EXPECT_EQ(run("count 1\nseed 5\ntick 1\n"), exitPlayed);
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(Runner, TraceStartsWithTheHeaderAndMarksEachEvent) {
+  const auto trace = file("t.json");
+  ASSERT_EQ(run("screen 640 480\ncount 2\nseed 9\nfiles " TARVOSH_PICTURE_DIR "\n"
+                "tick 1\nmove 100 400\npress right\nrelease right\nbutton1\ntick 1\n",
+                trace),
+            exitPlayed)
+      << err_.str();
+  std::istringstream lines(read(trace));
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, R"({"screen":[640,480],"count":2,"seed":9})");
+  std::vector<std::string> events;
+  std::string afterMove;
+  while (std::getline(lines, line)) {
+    if (line.rfind(R"({"ev")", 0) == 0) events.push_back(line);
+    if (!events.empty() && events.back().find(R"("move")") != std::string::npos && line[2] != 'e') {
+      afterMove += line + "\n";
+    }
+  }
+  // The pointer lands on the bare window, so FormMouseMove puts the swatter's (25, 25) under it.
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        R"({"ev":"tick"})",
+                        R"({"ev":"move","x":100,"y":400,"to":"window"})",
+                        R"({"ev":"press","button":"right","to":"hlop"})",
+                        R"({"ev":"release","button":"right"})",
+                        R"({"ev":"button1"})",
+                        R"({"ev":"tick"})",
+                        R"({"ev":"timer2"})",
+                    }));
+  EXPECT_EQ(afterMove, "{\"left\":\"hlop\",\"v\":75}\n{\"top\":\"hlop\",\"v\":375}\n");
+}
+
+TEST_F(Runner, SnapshotShowsTheWallAfterTheRepaint) {
+  // Mosquito 1 of 1 sits at (900, 600); the swatter, moved to put (25, 25) under (940, 640), catches its
+  // bottom-right corner while the pointer itself is off the mosquito, so the press swats and splashes.
+  const auto png = file("wall.png");
+  ASSERT_EQ(run("screen 1200 800\ncount 1\nseed 3\nfiles " TARVOSH_PICTURE_DIR "\n"
+                "snapshot " + file("before.png") + "\nmove 940 640\npress left\nrelease left\nsnapshot " + png +
+                "\n"),
+            exitPlayed)
+      << err_.str();
+  const QImage before(QString::fromStdString(file("before.png")));
+  const QImage after(QString::fromStdString(png));
+  ASSERT_EQ(after.size(), QSize(1200, 800));
+  auto reds = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        count += qRed(p) > 150 && qGreen(p) == 0 && qBlue(p) == 0 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(reds(after), reds(before) + 300);
+}
+
+}  // namespace
+}  // namespace tarvosh::replay
