@@ -119,7 +119,7 @@ def write_xpm(path, name, canvas, colours):
 class Pose:
     """Where the mosquito points and how its wings and legs stand."""
 
-    def __init__(self, angle, wings, legs, centre=(15.5, 15.5), drops=False):
+    def __init__(self, angle, wings, legs, centre=(15.5, 15.5), drops=()):
         self.angle = math.radians(angle)  # 0 = facing right; positive turns the head down
         self.wings = wings                # "up" or "back"
         self.legs = legs                  # list of three-point polylines in body space
@@ -147,12 +147,12 @@ def in_ellipse(px, py, cx, cy, rx, ry, tilt=0.0):
 
 
 # Body parts in body space: x forward (towards the head), y down.
-ABDOMEN = (-7.0, 1.5, 7.5, 2.2, 10.0)   # centre, radii, tilt (tail droops)
-THORAX = (1.0, -0.3, 3.6, 3.0, 0.0)
-HEAD = (6.2, 0.6, 2.5, 2.5, 0.0)
-EYE = (6.6, 0.2, 2.0, 2.0, 0.0)
-WING_UP = (-3.5, -7.5, 6.0, 2.3, 70.0)
-WING_BACK = (-7.0, -3.8, 7.5, 2.0, 8.0)
+ABDOMEN = (-6.6, 1.4, 6.9, 1.9, 9.0)   # centre, radii, tilt (tail droops)
+THORAX = (1.0, -0.3, 3.4, 2.9, 0.0)
+HEAD = (6.2, 0.6, 2.6, 2.6, 0.0)
+EYE = (6.6, 0.2, 2.1, 2.1, 0.0)
+WING_UP = (-3.0, -8.0, 7.0, 2.4, 68.0)
+WING_BACK = (-6.0, -3.3, 6.8, 1.8, 6.0)
 
 
 def draw_mosquito(pose):
@@ -188,50 +188,61 @@ def draw_mosquito(pose):
     c.region(part((EYE[0] + 0.4, EYE[1] + 0.1, 1.0, 1.0, 0.0)), "r")
 
     # The proboscis: long, thin, slightly drooping.
-    c.polyline([to_screen(pose, 8.4, 1.8), to_screen(pose, 12.5, 3.2), to_screen(pose, 16.0, 4.6)], "m")
+    c.polyline([to_screen(pose, 8.4, 1.8), to_screen(pose, 12.0, 3.0), to_screen(pose, 15.0, 4.2)], "k")
     # Antennae.
     c.line(*to_screen(pose, 7.5, -1.8), *to_screen(pose, 10.5, -4.0), "k")
 
     if pose.drops:
-        for bx, by in ((-15.5, 2.8), (-16.5, 5.5), (-15.0, 7.5)):
-            x, y = to_screen(pose, bx, by)
-            c.put(x, y, "r")
-            c.put(x, y + 1, "r")
-            c.put(x + 1, y + 1, "m")
+        # Blood dripping from the tail, falling straight down the wall.
+        tx, ty = to_screen(pose, -13.0, 2.2)
+        for dx, dy, size in pose.drops:
+            x, y = int(tx) + dx, int(ty) + dy
+            for k in range(size):
+                c.put(x, y + k, "r")
+            c.put(x + 1, y + size - 1, "r")
+            c.put(x, y + size, "m")
+            c.put(x + 1, y + size, "m")
     return c
 
 
-# Legs as knee-bent polylines from the thorax, in body space.
+# Legs as knee-bent polylines from the thorax, in body space: front, middle, hind.
 LEGS_STANDING = [
-    [(2.5, 2.5), (6.0, 6.0), (8.5, 11.0)],
-    [(1.0, 2.8), (1.5, 7.0), (-1.0, 11.5)],
-    [(-0.5, 2.5), (-4.5, 6.0), (-9.0, 10.5)],
+    [(2.5, 2.4), (6.5, 6.5), (8.0, 12.5)],
+    [(1.0, 2.7), (1.0, 7.5), (-2.0, 12.5)],
+    [(-0.5, 2.4), (-5.0, 6.5), (-10.5, 11.5)],
 ]
-LEGS_REACHING = [
-    [(2.5, 2.5), (7.0, 4.5), (11.0, 8.0)],
-    [(1.0, 2.8), (3.0, 7.0), (2.5, 11.5)],
-    [(-0.5, 2.5), (-3.0, 7.0), (-6.5, 11.0)],
+# Climbing, two steps: the legs grip the wall in turn.
+LEGS_GRIPPING = [
+    [(2.5, 2.4), (7.5, 4.5), (11.0, 9.0)],
+    [(1.0, 2.7), (-1.0, 7.0), (-5.0, 10.0)],
+    [(-0.5, 2.4), (-4.0, 7.5), (-6.0, 12.0)],
 ]
-# Diving: the legs trail above and behind.
-LEGS_TRAILING = [
-    [(2.0, -2.0), (-1.0, -6.0), (-5.0, -9.0)],
-    [(0.5, -2.4), (-3.5, -5.5), (-8.5, -7.0)],
-    [(-1.0, -2.0), (-6.0, -3.5), (-11.0, -3.5)],
+LEGS_STEPPING = [
+    [(2.5, 2.4), (5.0, 7.0), (4.5, 11.5)],
+    [(1.0, 2.7), (3.0, 7.5), (6.0, 11.0)],
+    [(-0.5, 2.4), (-6.0, 5.0), (-11.0, 7.5)],
 ]
-LEGS_TRAILING_WIDE = [
-    [(2.0, -2.0), (1.0, -7.0), (-2.0, -11.0)],
-    [(0.5, -2.4), (-2.5, -7.0), (-6.5, -9.5)],
-    [(-1.0, -2.0), (-5.0, -5.0), (-10.5, -6.0)],
+# Diving: the legs are flung up over the back, pointing at the sky.
+LEGS_FLUNG = [
+    [(2.5, -2.0), (5.5, -7.0), (5.0, -12.0)],
+    [(1.0, -2.4), (2.5, -7.5), (0.5, -12.5)],
+    [(-0.5, -2.0), (0.0, -7.0), (-3.5, -11.0)],
+]
+LEGS_KICKING = [
+    [(2.5, -2.0), (7.0, -5.5), (10.0, -10.0)],
+    [(1.0, -2.4), (4.0, -7.0), (4.5, -12.5)],
+    [(-0.5, -2.0), (1.5, -7.5), (0.0, -12.5)],
 ]
 
 
 def mosquito_frames():
-    right_up = draw_mosquito(Pose(0, "up", LEGS_STANDING, centre=(14.5, 14.0)))
-    right_back = draw_mosquito(Pose(0, "back", LEGS_STANDING, centre=(14.5, 14.0)))
-    climb_a = draw_mosquito(Pose(-55, "back", LEGS_STANDING, centre=(16.5, 17.0), drops=True))
-    climb_b = draw_mosquito(Pose(-55, "back", LEGS_REACHING, centre=(16.5, 17.0), drops=True))
-    dive_a = draw_mosquito(Pose(55, "back", LEGS_TRAILING, centre=(16.0, 14.5)))
-    dive_b = draw_mosquito(Pose(55, "back", LEGS_TRAILING_WIDE, centre=(16.0, 14.5)))
+    right_up = draw_mosquito(Pose(0, "up", LEGS_STANDING, centre=(16.0, 15.5)))
+    right_back = draw_mosquito(Pose(0, "back", LEGS_STANDING, centre=(16.0, 15.5)))
+    drops = [(0, 1, 2), (-1, 4, 2)]
+    climb_a = draw_mosquito(Pose(-50, "back", LEGS_GRIPPING, centre=(16.0, 14.0), drops=drops))
+    climb_b = draw_mosquito(Pose(-50, "back", LEGS_STEPPING, centre=(16.0, 14.0), drops=drops))
+    dive_a = draw_mosquito(Pose(45, "back", LEGS_FLUNG, centre=(14.0, 14.0)))
+    dive_b = draw_mosquito(Pose(45, "back", LEGS_KICKING, centre=(14.0, 14.0)))
     return [
         ("mosquito-right-wings-up", right_up),
         ("mosquito-right-wings-back", right_back),
@@ -245,35 +256,45 @@ def mosquito_frames():
 
 
 def squashed_mosquito():
-    """killed.ico: flattened from above, legs splayed, blood about it."""
+    """killed.ico: flattened from above, legs splayed, in a smear of its blood."""
     c = Canvas(32, 32)
     rng = random.Random(7)
-    for i in range(14):
+    lobes = [rng.uniform(0.72, 1.0) for _ in range(13)]
+
+    def smear(x, y):
+        a = (math.atan2(y - 16, x - 16) + math.pi) / (2 * math.pi) * len(lobes)
+        i, f = int(a) % len(lobes), a - int(a)
+        r = lobes[i] * (1 - f) + lobes[(i + 1) % len(lobes)] * f
+        return ((x - 16) / 14.5) ** 2 + ((y - 16) / 11.5) ** 2 <= r * r
+
+    c.region(smear, "r")
+    for _ in range(10):
         a = rng.uniform(0, 2 * math.pi)
-        r = rng.uniform(6, 14)
-        x, y = 16 + r * math.cos(a), 17 + r * math.sin(a) * 0.8
+        x, y = 16 + 14 * math.cos(a), 16 + 10 * math.sin(a)
         c.put(x, y, "r")
-        if r < 11:
-            c.put(x + 1, y, "m")
-    c.region(lambda x, y: in_ellipse(x, y, 16, 17, 9.5, 5.0), "r")
-    c.region(lambda x, y: in_ellipse(x, y, 19, 15, 5, 3), "m")
-    legs = [((12, 15), (7, 9), (2, 8)), ((11, 18), (5, 19), (1, 23)), ((13, 20), (9, 26), (5, 30)),
-            ((20, 14), (24, 8), (29, 6)), ((21, 18), (27, 19), (31, 22)), ((19, 20), (23, 26), (27, 30))]
+        c.put(x + 1, y, "r")
+    # Splayed legs, flattened out flat in every direction.
+    legs = [((13, 14), (8, 9), (3, 7), (1, 3)), ((12, 16), (6, 15), (1, 17)), ((13, 18), (9, 23), (4, 27), (2, 31)),
+            ((19, 14), (23, 8), (28, 6), (30, 2)), ((20, 16), (26, 16), (31, 14)), ((19, 18), (23, 24), (29, 27), (31, 31))]
     for leg in legs:
         c.polyline(list(leg), "k")
-    body = lambda x, y: in_ellipse(x, y, 16, 17, 7.5, 2.6, 0)
+    # Crumpled wings squeezed out to both sides.
+    c.region(lambda x, y: in_ellipse(x, y, 12, 12, 4.5, 1.4, -20), "s")
+    c.region(lambda x, y: in_ellipse(x, y, 12, 20, 4.5, 1.4, 20), "s")
+    body = lambda x, y: in_ellipse(x, y, 15.5, 16, 7.5, 2.5) or in_ellipse(x, y, 23.8, 16, 2.3, 2.3)
     c.region(body, "d")
-    c.region(lambda x, y: in_ellipse(x, y, 12, 17, 3.0, 1.6) and int(x) % 2 == 0, "s")
-    bodyset = {(x, y) for y in range(32) for x in range(32) if body(x + 0.5, y + 0.5)}
-    c.outline(bodyset, "k")
-    c.region(lambda x, y: in_ellipse(x, y, 24.5, 17, 2.2, 2.2), "d")
-    c.put(25, 16, "b")
+    # Crushed: the guts burst through the middle of the body.
+    c.region(lambda x, y: in_ellipse(x, y, 15, 16, 4.5, 1.6), "m")
+    c.region(lambda x, y: in_ellipse(x, y, 14.5, 16, 2.6, 0.9), "r")
+    for x in (10, 12):
+        c.put(x, 15, "s")
+        c.put(x, 16, "s")
+    c.outline({(x, y) for y in range(32) for x in range(32) if body(x + 0.5, y + 0.5)}, "k")
+    c.put(24, 15, "b")
+    c.put(23, 16, "b")
+    c.put(24, 16, "r")
     c.put(24, 17, "b")
-    c.put(25, 17, "r")
-    c.line(26, 19, 30, 21, "m")
-    # Flattened wings, crumpled out to the sides.
-    c.region(lambda x, y: in_ellipse(x, y, 14, 11.5, 5, 1.6, -15), "s")
-    c.region(lambda x, y: in_ellipse(x, y, 14, 22.5, 5, 1.6, 15), "s")
+    c.line(26, 17, 30, 19, "k")
     return c
 
 
@@ -296,25 +317,37 @@ SWATTER_COLOURS = [
 GREY_CELLS = {(1, 1), (3, 2), (0, 4)}
 
 
-def swatter_head(c, x0, y0, width, height, skew=0.0):
-    """A 4 x 5 mesh of cells; skew shifts lower rows sideways for a tilted head."""
+def mesh_colour(u, v, width, height):
+    """The colour at (u, v) of a width x height mesh of 4 x 5 cells, or None outside it."""
     cols, rows = 4, 5
-    for y in range(height):
-        shift = int(round(skew * y))
-        for x in range(width):
-            cx = min(cols - 1, x * cols // width)
-            cy = min(rows - 1, y * rows // height)
-            on_frame = x == 0 or y == 0 or x == width - 1 or y == height - 1
-            on_grid = (x * cols) % width < cols and x > 0 or (y * rows) % height < rows and y > 0
-            if on_frame:
-                colour = "G"
-            elif on_grid:
-                colour = "G"
-            elif (cx, cy) in GREY_CELLS:
-                colour = "s" if (x + y) % 4 == 0 else "d"
-            else:
-                colour = "l" if (x + y) % 4 == 0 else "g"
-            c.put(x0 + x + shift, y0 + y, colour)
+    x, y = int(math.floor(u)), int(math.floor(v))
+    if not (0 <= x < width and 0 <= y < height):
+        return None
+    if x in (0, width - 1) and y in (0, height - 1):
+        return None  # rounded corners
+    if x in (0, width - 1) or y in (0, height - 1):
+        return "G"
+    if (x * cols) % width < cols or (y * rows) % height < rows:
+        return "G"  # the bars between cells
+    cell = (x * cols // width, y * rows // height)
+    if cell in GREY_CELLS:
+        return "s" if (x + y) % 4 == 0 else "d"
+    return "l" if (x + y) % 4 == 0 else "g"
+
+
+def swatter_head(c, x0, y0, width, height, tilt=0.0, squash=1.0):
+    """Draws the mesh with its bottom centre at (x0 + width/2, y0 + height), turned by
+    tilt degrees about that point and shortened to squash of its height."""
+    t = math.radians(tilt)
+    px, py = x0 + width / 2, y0 + height
+    for y in range(c.height):
+        for x in range(c.width):
+            dx, dy = x + 0.5 - px, y + 0.5 - py
+            u = dx * math.cos(t) + dy * math.sin(t)
+            v = (-dx * math.sin(t) + dy * math.cos(t)) / squash
+            colour = mesh_colour(u + width / 2, v + height, width, height)
+            if colour:
+                c.rows[y][x] = colour
 
 
 def swatter_handle(c, top, bottom, centre):
@@ -324,7 +357,7 @@ def swatter_handle(c, top, bottom, centre):
         c.put(centre, y, "h")
         c.put(centre + 1, y, "b")
         c.put(centre + 2, y, "B")
-    # The neck where the handle meets the head, and a loop at the end.
+    # The neck where the handle meets the head, and a grip at the end.
     for y in range(top, top + 4):
         for x in range(centre - 4 + (y - top), centre + 5 - (y - top)):
             c.put(x, y, "b")
@@ -342,15 +375,14 @@ def swatter_at_rest():
 
 def swatter_swinging():
     c = Canvas(45, 180, "w")
-    # Caught mid-swing: the head tilted away, so it looks shorter, and the
-    # handle bending into it; grey streaks where it has just been.
-    swatter_head(c, 6, 22, 34, 40, skew=-0.12)
-    swatter_handle(c, 62, 176, 22)
-    for i, (x, y0, y1) in enumerate(((2, 4, 18), (8, 1, 14), (15, 0, 12), (24, 0, 11), (33, 1, 13), (41, 4, 17))):
-        c.line(x, y0 + (i % 2), x, y1, "m")
-    for y in (30, 40, 50):
-        c.line(1, y, 3, y + 2, "m")
-        c.line(42, y, 44, y + 2, "m")
+    # Caught mid-swing: the head tipped towards the wall, so it looks shorter,
+    # and turned forwards; grey streaks trail behind it.
+    swatter_head(c, 6, -6, 32, 54, tilt=9, squash=0.8)
+    swatter_handle(c, 48, 176, 22)
+    for y, length in ((9, 4), (17, 5), (25, 5), (33, 4)):
+        c.line(0, y + 1, length - 1, y, "m")
+    for x0 in (12, 20, 28):
+        c.line(x0, 2, x0 + 4, 1, "m")
     c.put(0, 179, "w")
     return c
 
@@ -378,8 +410,9 @@ def splash(width, height, seed, spikes, drips):
         i = int(a) % spikes
         f = a - int(a)
         r = radius[i] * (1 - f) + radius[(i + 1) % spikes] * f
-        return math.hypot(dx / (width * 0.27), dy / (height * 0.27)) <= r
+        return math.hypot(dx / (width * 0.27), dy / (height * 0.27)) <= r * scale
 
+    scale = 1.0
     c.region(inside, "R")
     for _ in range(spikes):
         a = rng.uniform(0, 2 * math.pi)
@@ -396,8 +429,9 @@ def splash(width, height, seed, spikes, drips):
         y = rng.uniform(height * 0.05, height * 0.95)
         r = rng.uniform(0.6, 1.6)
         c.region(lambda px, py, x=x, y=y, r=r: (px - x) ** 2 + (py - y) ** 2 <= r * r, "r")
-    # Darker blood towards the middle.
-    c.region(lambda x, y: in_ellipse(x, y, cx, cy, width * 0.17, height * 0.15) and c.get(int(x), int(y)) == "R", "r")
+    # Darker blood pooled towards the middle, ragged like the edge.
+    scale = 0.62
+    c.region(inside, "r")
     return c
 
 
@@ -418,14 +452,15 @@ def splat_builtin():
 
 def splat_baked():
     c = splash(82, 89, seed=11, spikes=15, drips=20)
-    # Runs of blood trickling down the wall.
+    # Runs of blood trickling down the wall, each ending in a drop.
     rng = random.Random(5)
     for _ in range(5):
-        x = int(rng.uniform(28, 54))
-        top = int(rng.uniform(50, 60))
-        bottom = int(rng.uniform(66, 86))
-        c.line(x, top, x, bottom, "m")
-        c.put(x, bottom + 1, "r")
+        x = int(rng.uniform(27, 54))
+        top = int(rng.uniform(52, 60))
+        bottom = int(rng.uniform(64, 84))
+        c.rect(x, top, x + 1, bottom, "r")
+        c.rect(x, bottom + 1, x + 1, bottom + 2, "m")
+        c.put(x + 2, bottom + 1, "m")
     white_mosquito(c, 40, 44)
     return c
 
