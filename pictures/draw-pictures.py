@@ -99,12 +99,13 @@ class Canvas:
         return m
 
 
-def write_xpm(path, name, canvas, colours):
+def write_xpm(path, name, canvas, colours, about):
     used = sorted({c for row in canvas.rows for c in row})
     table = [(k, v) for k, v in colours if k in used] if colours is not PALETTE else list(PALETTE)
     missing = set(used) - {k for k, _ in table}
     assert not missing, f"{name}: colours without a table entry: {missing}"
-    lines = ["/* XPM */", f"static const char* const {name}[] = {{"]
+    lines = ["/* XPM */", f"/* {about} Drawn by pictures/draw-pictures.py. */",
+             f"static const char* const {name}[] = {{"]
     lines.append(f'"{canvas.width} {canvas.height} {len(table)} 1",')
     lines += [f'"{k} c {v}",' for k, v in table]
     body = ['"' + "".join(r) + '"' for r in canvas.rows]
@@ -468,15 +469,22 @@ def splat_baked():
 def main():
     frames = mosquito_frames()
     for k, (name, canvas) in enumerate(frames, start=1):
-        write_xpm(os.path.join(HERE, name + ".xpm"), f"holder_i{k}_xpm", canvas, PALETTE)
-    write_xpm(os.path.join(HERE, "swatter.xpm"), "swatter_xpm", swatter_at_rest(), SWATTER_COLOURS)
-    write_xpm(os.path.join(HERE, "splat.xpm"), "splat_xpm", splat_builtin(), SPLAT_COLOURS)
+        about = f"Holder i{k}: {name.replace('-', ' ')}."
+        write_xpm(os.path.join(HERE, name + ".xpm"), f"holder_i{k}_xpm", canvas, PALETTE, about)
+    write_xpm(os.path.join(HERE, "swatter.xpm"), "swatter_xpm", swatter_at_rest(), SWATTER_COLOURS,
+              "hlop: the fly swatter on white; its point (25, 25) is on the mesh.")
+    write_xpm(os.path.join(HERE, "splat.xpm"), "splat_xpm", splat_builtin(), SPLAT_COLOURS,
+              "pyatno: the red splat with a small white mosquito at its centre.")
     files = os.path.join(HERE, "files")
     os.makedirs(files, exist_ok=True)
-    write_xpm(os.path.join(files, "hlopushka.xpm"), "hlopushka_xpm", swatter_at_rest(), SWATTER_COLOURS)
-    write_xpm(os.path.join(files, "hlopushka2.xpm"), "hlopushka2_xpm", swatter_swinging(), SWATTER_COLOURS)
-    write_xpm(os.path.join(files, "killed.xpm"), "killed_xpm", squashed_mosquito(), PALETTE)
-    write_xpm(os.path.join(files, "pyatno.xpm"), "pyatno_xpm", splat_baked(), SPLAT_COLOURS)
+    write_xpm(os.path.join(files, "hlopushka.xpm"), "hlopushka_xpm", swatter_at_rest(), SWATTER_COLOURS,
+              "hlopushka.bmp: the swatter at rest.")
+    write_xpm(os.path.join(files, "hlopushka2.xpm"), "hlopushka2_xpm", swatter_swinging(), SWATTER_COLOURS,
+              "hlopushka2.bmp: the swatter mid-swing.")
+    write_xpm(os.path.join(files, "killed.xpm"), "killed_xpm", squashed_mosquito(), PALETTE,
+              "killed.ico: a squashed mosquito in its blood.")
+    write_xpm(os.path.join(files, "pyatno.xpm"), "pyatno_xpm", splat_baked(), SPLAT_COLOURS,
+              "pyatno.bmp: the splat baked onto the wall, blood running down.")
 
 
 if __name__ == "__main__":
