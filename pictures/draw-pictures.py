@@ -158,7 +158,7 @@ WING_BACK = (-6.0, -3.3, 6.8, 1.8, 6.0)
 
 def draw_mosquito(pose):
     c = Canvas(32, 32)
-    part = lambda spec: (lambda x, y: in_ellipse(*to_body(pose, x, y), *spec))
+    part = lambda shape: (lambda x, y: in_ellipse(*to_body(pose, x, y), *shape))
 
     # Legs first so that the body covers their roots.
     for leg in pose.legs:
