@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "window/model/rects.h"
+
 namespace tarvosh::window {
 
 ChangedArea::ChangedArea(QSize wall) { resize(wall); }
@@ -17,7 +19,7 @@ void ChangedArea::resize(QSize wall) {
 }
 
 void ChangedArea::add(const QRect& r) {
-  const QRect clipped = r.intersected(QRect(QPoint(0, 0), wall_));
+  const QRect clipped = meet(r, QRect(QPoint(0, 0), wall_));
   if (clipped.isEmpty()) return;
   const int c0 = clipped.left() / tileSize;
   const int c1 = clipped.right() / tileSize;
@@ -31,8 +33,11 @@ void ChangedArea::add(const QRect& r) {
   lastRow_ = std::max(lastRow_, r1);
 }
 
+// Each tile row gives one band of maximal runs, sorted by y then x and never touching side by
+// side: the form QRegion::setRects takes as it is, without a union per rectangle.
 QRegion ChangedArea::take() {
-  QRegion region;
+  std::vector<QRect> runs;
+  const QRect wall(QPoint(0, 0), wall_);
   for (int row = firstRow_; row <= lastRow_; ++row) {
     std::uint64_t* word = &bits_[static_cast<std::size_t>(row) * words()];
     int runStart = -1;
@@ -40,8 +45,7 @@ QRegion ChangedArea::take() {
       const bool set = c < columns_ && ((word[c / 64] >> (c % 64)) & 1u);
       if (set && runStart < 0) runStart = c;
       if (!set && runStart >= 0) {
-        region += QRect(runStart * tileSize, row * tileSize, (c - runStart) * tileSize, tileSize)
-                      .intersected(QRect(QPoint(0, 0), wall_));
+        runs.push_back(meet(QRect(runStart * tileSize, row * tileSize, (c - runStart) * tileSize, tileSize), wall));
         runStart = -1;
       }
     }
@@ -49,6 +53,8 @@ QRegion ChangedArea::take() {
   }
   firstRow_ = 0;
   lastRow_ = -1;
+  QRegion region;
+  region.setRects(runs.data(), static_cast<int>(runs.size()));
   return region;
 }
 

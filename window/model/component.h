@@ -1,8 +1,11 @@
 // One picture component or the label on the play window: its box, visibility and what it draws.
 #pragma once
 
-#include <QImage>
 #include <QRect>
+#include <memory>
+
+#include "window/model/face.h"
+#include "window/model/rects.h"
 
 #include "window/model/picture.h"
 
@@ -15,11 +18,11 @@ struct Component {
   bool colourKeyed = false;  // its picture's bottom-left colour is transparent
   bool isLabel = false;
   Picture picture;           // the label has none
-  QImage face;               // drawn top-left in the box, cropped to it; premultiplied or opaque
+  std::shared_ptr<const Face> face;  // drawn top-left in the box, cropped to it; none: nothing
 
   // The part of the wall that a repaint draws for this component.
   QRect drawnRect() const {
-    return QRect(box.topLeft(), face.size()).intersected(box);
+    return face ? meet(QRect(box.topLeft(), face->size()), box) : QRect();
   }
 };
 

@@ -89,6 +89,9 @@ QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) 
   std::int64_t offset = static_cast<std::int64_t>(start / (2 * M));
   std::int64_t error = static_cast<std::int64_t>(start % (2 * M));
   const QRgb gap = qRgb(255, 255, 255);
+  QRgb* bits = reinterpret_cast<QRgb*>(wall.bits());
+  const std::ptrdiff_t stride = wall.bytesPerLine() / 4;
+  std::int64_t phase = k.first % pattern.period;
   Touched touched;
   for (std::int64_t i = k.first; i <= k.last; ++i) {
     const std::int64_t a = a0 + majorStep * i;
@@ -96,9 +99,10 @@ QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) 
     if (b >= 0 && b < minorExtent) {
       const int x = static_cast<int>(xMajor ? a : b);
       const int y = static_cast<int>(xMajor ? b : a);
-      row(wall, y)[x] = i % pattern.period < pattern.on ? ink : gap;
+      bits[y * stride + x] = phase < pattern.on ? ink : gap;
       touched.add(x, x, y);
     }
+    if (++phase == pattern.period) phase = 0;
     error += 2 * m;
     if (error >= 2 * M) {
       error -= 2 * M;

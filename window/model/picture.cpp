@@ -3,20 +3,26 @@
 
 namespace tarvosh::window {
 
+namespace {
+Picture withFace(Picture::Kind kind, const QImage& image) {
+  return {kind, image, std::make_shared<const Face>(image)};
+}
+}  // namespace
+
 Picture bitmapPicture(const QImage& decoded) {
-  return {Picture::Kind::bitmap, decoded.convertToFormat(QImage::Format_RGB32)};
+  return withFace(Picture::Kind::bitmap, decoded.convertToFormat(QImage::Format_RGB32));
 }
 
 Picture iconPicture(const QImage& decoded) {
   QImage image = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (image.size() != QSize(iconSize, iconSize))
     image = image.scaled(iconSize, iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  return {Picture::Kind::icon, image};
+  return withFace(Picture::Kind::icon, image);
 }
 
-QImage faceOf(const Picture& picture, bool colourKeyed) {
+std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed) {
   if (!colourKeyed || picture.kind != Picture::Kind::bitmap || picture.image.isNull())
-    return picture.image;
+    return picture.face;
   const QImage& source = picture.image;
   const QRgb key = source.pixel(0, source.height() - 1);
   QImage face(source.size(), QImage::Format_ARGB32_Premultiplied);
@@ -25,7 +31,7 @@ QImage faceOf(const Picture& picture, bool colourKeyed) {
     QRgb* to = reinterpret_cast<QRgb*>(face.scanLine(y));
     for (int x = 0; x < source.width(); ++x) to[x] = from[x] == key ? 0u : from[x];
   }
-  return face;
+  return std::make_shared<const Face>(face);
 }
 
 }  // namespace tarvosh::window

@@ -3,6 +3,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <memory>
+
+#include "window/model/face.h"
 
 namespace tarvosh::window {
 
@@ -13,6 +16,7 @@ struct Picture {
   enum class Kind { none, bitmap, icon };
   Kind kind = Kind::none;
   QImage image;  // bitmaps in RGB32; icons already at 32 x 32, premultiplied, alpha from the mask
+  std::shared_ptr<const Face> face;  // the image as drawn; shared by every copy of the picture
 
   bool empty() const { return kind == Kind::none; }
   QSize size() const { return image.size(); }
@@ -23,8 +27,8 @@ Picture bitmapPicture(const QImage& decoded);
 // An icon from decoded pixels with alpha, scaled to 32 x 32 without smoothing when it is not.
 Picture iconPicture(const QImage& decoded);
 
-// What a component draws of its picture: the picture itself, or, for a component that treats
-// its bottom-left pixel's colour as transparent, a copy with that colour cleared.
-QImage faceOf(const Picture& picture, bool colourKeyed);
+// What a component draws of its picture: the picture's own face, or, for a component that
+// treats its bottom-left pixel's colour as transparent, a bitmap's face with that colour cleared.
+std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed);
 
 }  // namespace tarvosh::window

@@ -54,7 +54,7 @@ void PlayModel::buildDesign() {
   components_[named::hlop] = keyedComponent(QRect(168, 168, 45, 180), true, builtinSwatterPicture());
 }
 
-void PlayModel::markComponent(const QRect& box) { marks_.add(box.intersected(wall_.rect())); }
+void PlayModel::markComponent(const QRect& box) { marks_.add(meet(box, wall_.rect())); }
 
 // A hidden component covers nothing, so changing it marks nothing.
 void PlayModel::setBox(Sprite s, const QRect& box) {
@@ -153,7 +153,7 @@ void PlayModel::relabel() {
   const QRect before = label.box;
   LabelText text = renderLabel(caption_, fontPoints_, fontColor_);
   label.box.setSize(text.size);
-  label.face = std::move(text.face);
+  label.face = std::make_shared<const Face>(text.face);
   if (label.visible) {
     markComponent(before);
     markComponent(label.box);
@@ -186,28 +186,35 @@ void PlayModel::invalidate(const QRect& r) { markComponent(r); }
 
 void PlayModel::repaint() {
   if (marks_.empty()) return;
-  struct Drawn {
-    QRect rect;
-    const Component* component = nullptr;
-  };
-  std::vector<Drawn> drawn;
-  for (const Component& c : components_) {
-    if (!c.visible) continue;
-    const QRect r = c.drawnRect();
-    if (!r.isEmpty()) drawn.push_back({r, &c});
+  grid_.reset(wall_.size());
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    const Component& c = components_[i];
+    if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall_.rect()));
   }
-  QPainter painter(&wall_);
-  for (const QRect& area : marks_.rects()) {
-    painter.fillRect(area, Qt::white);
-    for (const Drawn& d : drawn) {
-      const QRect part = d.rect.intersected(area);
-      if (part.isEmpty()) continue;
-      painter.drawImage(part.topLeft(), d.component->face,
-                        part.translated(-d.component->box.topLeft()));
-    }
+  for (const QRect& area : marks_.disjointRects()) {
+    paintArea(area);
     changed_.add(area);
   }
   marks_.clear();
+}
+
+// White, then the components bottom to top; the bottom one is copied already over white.
+void PlayModel::paintArea(const QRect& area) {
+  const std::vector<int>& layers = grid_.layersMeeting(area);
+  if (layers.empty()) {
+    fillWhite(wall_, area);
+    return;
+  }
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const Component& c = components_[static_cast<std::size_t>(layers[i])];
+    const QRect part = meet(c.drawnRect(), area);
+    if (i == 0) {
+      fillWhiteAround(wall_, area, part);
+      c.face->drawOnWhite(wall_, c.box.topLeft(), part);
+    } else {
+      c.face->draw(wall_, c.box.topLeft(), part);
+    }
+  }
 }
 
 RouteTarget PlayModel::componentAt(int x, int y) const {

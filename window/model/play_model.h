@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "swarm/port.h"
+// Hosts drive the swarm on this window, so its tables, Field and random source come along.
+#include "swarm/swarm.h"
 #include "window/model/changed_area.h"
 #include "window/model/component.h"
+#include "window/model/layer_grid.h"
 #include "window/model/load_error.h"
 #include "window/model/pen.h"
 #include "window/model/pointer_capture.h"
@@ -107,11 +109,13 @@ class PlayModel final : public Port {
   void relabel();
   void markComponent(const QRect& box);
   void failLoad(std::string_view file, std::string message);
+  void paintArea(const QRect& area);
 
   QImage wall_;
   Pen pen_;
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
   RepaintMarks marks_;
+  LayerGrid grid_;  // rebuilt at every repaint
   ChangedArea changed_;
   PointerCapture capture_;
   Port* handlerPort_ = this;

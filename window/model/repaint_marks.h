@@ -2,22 +2,38 @@
 #pragma once
 
 #include <QRect>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tarvosh::window {
 
+// A sprite's move in one tick marks three heavily overlapping rectangles (before, after the
+// Left, after the Top). Neighbouring marks are kept together in groups and each group is
+// handed out as rectangles that do not overlap, so no pixel of it is repainted twice.
 class RepaintMarks {
  public:
-  // Adds r (already clipped to the wall); one equal to or inside a recent mark adds nothing,
-  // so a sprite's move and re-picture in the same tick cost one repaint of each rectangle.
+  // Adds r (already clipped to the wall); one inside a mark of its group adds nothing.
   void add(const QRect& r);
-  bool empty() const { return rects_.empty(); }
-  const std::vector<QRect>& rects() const { return rects_; }
-  void clear() { rects_.clear(); }
+  bool empty() const { return groups_.empty(); }
+  // Exactly the marked area: within a group the rectangles do not overlap; groups may.
+  const std::vector<QRect>& disjointRects();
+  void clear();
 
  private:
-  static constexpr std::size_t lookBack = 4;
+  static constexpr std::size_t maxGroup = 8;
+  struct Group {
+    QRect bounds;
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  void splitIntoBands(const Group& g);
   std::vector<QRect> rects_;
+  std::vector<Group> groups_;
+  std::vector<QRect> disjoint_;
+  // Scratch for splitIntoBands, kept to spare allocations at every repaint.
+  std::vector<int> edges_;
+  std::vector<std::pair<int, int>> spans_, merged_, previous_;
 };
 
 }  // namespace tarvosh::window

@@ -1,0 +1,47 @@
+// What a component draws, kept as runs of opaque and part-transparent pixels for fast repaints.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+namespace tarvosh::window {
+
+// Transparent pixels are skipped, opaque runs copied and only part-transparent ones blended:
+// a masked icon redraws at the speed of a copy.
+class Face {
+ public:
+  Face() = default;
+  explicit Face(const QImage& image);  // any format; drawn as premultiplied ARGB
+
+  QSize size() const { return image_.size(); }
+  bool isNull() const { return image_.isNull(); }
+  const QImage& image() const { return image_; }
+  // Draws the face with its top-left corner at `at`, only inside `area` (which lies on the wall).
+  void draw(QImage& wall, QPoint at, const QRect& area) const;
+  // The same onto a white wall, in one copy per row: what filling `area` white and drawing gives.
+  void drawOnWhite(QImage& wall, QPoint at, const QRect& area) const;
+
+ private:
+  struct Run {
+    std::int32_t x = 0;
+    std::int32_t length = 0;
+    bool opaque = true;
+  };
+  // Row y of the face, columns x0..x1-1, onto the wall's row with the face's column 0 at offset.
+  void drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, int x1) const;
+  QImage image_;                     // Format_ARGB32_Premultiplied
+  QImage onWhite_;                   // the face over white, Format_RGB32
+  std::vector<Run> runs_;            // row by row
+  std::vector<std::uint32_t> rows_;  // rows_[y] .. rows_[y + 1]: the runs of row y
+};
+
+// Fills `area` (which lies on the wall) with white.
+void fillWhite(QImage& wall, const QRect& area);
+// Fills with white the part of `area` outside `hole`, which lies inside it.
+void fillWhiteAround(QImage& wall, const QRect& area, const QRect& hole);
+
+}  // namespace tarvosh::window

@@ -1,0 +1,22 @@
+// Report-once bookkeeping for failed picture loads.
+#include "window/model/failure_reports.h"
+
+namespace tarvosh::window {
+
+void FailureReports::loadWorked(std::string_view file) {
+  if (const auto it = reported_.find(file); it != reported_.end()) reported_.erase(it);
+}
+
+void FailureReports::loadFailed(const LoadError& error) {
+  if (!reported_.insert(error.file).second) return;
+  waiting_.push_back(error);
+}
+
+std::optional<LoadError> FailureReports::next() {
+  if (waiting_.empty()) return std::nullopt;
+  LoadError first = waiting_.front();
+  waiting_.pop_front();
+  return first;
+}
+
+}  // namespace tarvosh::window
