@@ -1,6 +1,8 @@
 // Shares of the tick, printed under the benchmark table with the targets beside them.
 #include "bench/tick_share.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string_view>
 
@@ -24,6 +26,8 @@ std::string targetText(const std::string& name, double share) {
   return "";
 }
 }  // namespace
+
+TickShareReporter::TickShareReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void TickShareReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);

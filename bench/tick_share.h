@@ -13,6 +13,8 @@ inline constexpr double tickSeconds = 0.015625;
 
 class TickShareReporter final : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so a saved report stays plain text.
+  TickShareReporter();
   void ReportRuns(const std::vector<Run>& reports) override;
   void Finalize() override;
 
