@@ -1,0 +1,29 @@
+// The count prompt on Qt's input dialog.
+#include "window/shell/count_prompt.h"
+
+#include <QLayout>
+#include <QLineEdit>
+
+namespace tarvosh::shell {
+
+void setUpCountPrompt(QInputDialog& dialog) {
+  dialog.setWindowTitle(QStringLiteral("+Mevo+"));
+  dialog.setLabelText(QStringLiteral("Сколько крызов будет летать?(1-100)"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(defaultCountAnswer);
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Cancel"));
+  // The dialog builds its edit with the input mode; it is the only one.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    edit->setMaxLength(255);
+    edit->selectAll();
+  }
+  if (dialog.layout()) dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString askCount(QInputDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return defaultCountAnswer;
+  return dialog.textValue();
+}
+
+}  // namespace tarvosh::shell

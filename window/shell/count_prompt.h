@@ -1,0 +1,17 @@
+// The start-up question: how many mosquitoes will fly.
+#pragma once
+
+#include <QInputDialog>
+#include <QString>
+
+namespace tarvosh::shell {
+
+inline const QString defaultCountAnswer = QStringLiteral("20");
+
+// Caption, prompt, the default answer all selected, the edit limited to 255 characters, OK and Cancel.
+void setUpCountPrompt(QInputDialog& dialog);
+
+// Runs the prompt: the edited text on OK; the default answer on Cancel, Esc or closing it.
+QString askCount(QInputDialog& dialog);
+
+}  // namespace tarvosh::shell

@@ -1,0 +1,200 @@
+// The play window: pointer, buttons and timers become the game's handlers; the model's wall is its picture.
+#include "window/shell/form1.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <optional>
+
+#include "swarm/banner.h"
+#include "swarm/seeding.h"
+#include "swarm/swatting.h"
+#include "swarm/tick.h"
+
+namespace tarvosh::shell {
+
+namespace {
+
+QScreen* screenOrPrimary(QScreen* screen) { return screen ? screen : QGuiApplication::primaryScreen(); }
+
+std::optional<window::MouseButton> modelButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return window::MouseButton::left;
+    case Qt::RightButton: return window::MouseButton::right;
+    case Qt::MiddleButton: return window::MouseButton::middle;
+    default: return std::nullopt;
+  }
+}
+
+QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(); }
+
+}  // namespace
+
+TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
+    : screen_(screenOrPrimary(screen)),
+      model_(screen_->geometry().width(), screen_->geometry().height()),
+      port_(model_, reports_),
+      field_{port_, generator_},
+      timer1_([this] { Timer1Tick(); }, this),
+      timer2_([this] { Timer2Tick(); }, this) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tarvosh"));
+  setWindowFlag(Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every painted pixel comes from the wall
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setMouseTracking(true);
+  setScreen(screen_);
+  connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
+
+  buttons_ = makeFormButtons(*this);
+  connect(buttons_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(buttons_.Button1, &QPushButton::clicked, this, [this] {
+    Button1Click(swarm_, field_);
+    afterHandler();
+  });
+  addCancelKeys(*this, *buttons_.BitBtn1);
+  buttons_.BitBtn1->setFocus();
+
+  swarm_.mosquitoCount = mosquitoCount;
+  FormCreate(swarm_, field_);
+  setCursor(model_.pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
+  afterHandler();
+}
+
+void TForm1::showCoveringScreen() {
+  setGeometry(screen_->geometry());
+  showFullScreen();
+  activateWindow();
+  buttons_.BitBtn1->setFocus();
+}
+
+void TForm1::BitBtn1Click() { close(); }
+
+void TForm1::Timer1Tick() {
+  if (model_.repaintPending()) repaintMarked();  // a repaint always comes before the next tick
+  Timer1Timer(swarm_, field_);
+  afterHandler();
+}
+
+void TForm1::Timer2Tick() {
+  if (model_.repaintPending()) repaintMarked();
+  Timer2Timer(swarm_, field_);
+  afterHandler();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = windowPoint(event);
+  model_.pointerMove(at.x(), at.y());
+  afterHandler();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) { pointerPressed(event); }
+
+// A double click counts as one more press.
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) { pointerPressed(event); }
+
+void TForm1::pointerPressed(QMouseEvent* event) {
+  const auto button = modelButton(event->button());
+  if (!button) return;
+  const QPoint at = windowPoint(event);
+  if (model_.pointerPress(*button, at.x(), at.y()).isSwatter()) hlopMouseDown(swarm_, field_);
+  afterHandler();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = modelButton(event->button());
+  if (!button) return;
+  const QPoint at = windowPoint(event);
+  model_.pointerRelease(*button, at.x(), at.y());
+  afterHandler();
+}
+
+void TForm1::afterHandler() {
+  flush(model_.takeChangedArea());
+  if (model_.repaintPending()) scheduleRepaint();
+  follow(Timer::Timer1, timer1_);
+  follow(Timer::Timer2, timer2_);
+  if (reports_.waiting() && !failureBox_ && !failureScheduled_) {
+    // Never from inside a handler: the box waits for the event loop.
+    failureScheduled_ = true;
+    QTimer::singleShot(0, this, &TForm1::showNextFailure);
+  }
+}
+
+void TForm1::flush(const QRegion& area) {
+  if (area.isEmpty()) return;
+  requested_ += area;
+  update(area);
+}
+
+// Coalesced: one repaint however many handlers marked areas before it runs.
+void TForm1::scheduleRepaint() {
+  if (repaintScheduled_) return;
+  repaintScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    repaintScheduled_ = false;
+    if (model_.repaintPending()) repaintMarked();
+  });
+}
+
+void TForm1::repaintMarked() {
+  model_.repaint();
+  flush(model_.takeChangedArea());
+}
+
+void TForm1::follow(Timer timer, TickTimer& ticks) {
+  if (!model_.timerEnabled(timer)) {
+    if (ticks.running()) ticks.stop();
+    return;
+  }
+  const int interval = model_.timerInterval(timer);
+  if (!ticks.running() || ticks.interval() != interval) ticks.start(interval);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  // What the system asks for beyond our own flushes loses its marks, as any repaint does.
+  const QRegion asked = event->region() - requested_;
+  requested_ -= event->region();
+  for (const QRect& r : asked) model_.invalidate(r);
+  if (!asked.isEmpty()) scheduleRepaint();
+
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp when scaled up
+  const QImage& wall = model_.wall();
+  for (const QRect& r : event->region()) {
+    const QRect onWall = r.intersected(wall.rect());
+    if (onWall != r) painter.fillRect(r, Qt::white);
+    if (!onWall.isEmpty()) painter.drawImage(onWall, wall, onWall);
+  }
+}
+
+void TForm1::showNextFailure() {
+  failureScheduled_ = false;
+  if (failureBox_) return;
+  const auto failure = reports_.next();
+  if (!failure) return;
+  model_.cancelCapture();
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
+                              QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, [this] {
+    failureBox_ = nullptr;
+    failureScheduled_ = true;
+    QTimer::singleShot(0, this, &TForm1::showNextFailure);
+  });
+  failureBox_ = box;
+  box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
+}
+
+void TForm1::fitScreen(const QRect& geometry) {
+  model_.setScreenSize(geometry.width(), geometry.height());
+  setGeometry(geometry);
+  afterHandler();
+}
+
+}  // namespace tarvosh::shell

@@ -1,0 +1,74 @@
+// TForm1, the play window on the screen: hosts the window model, runs the game's handlers from the event loop.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+#include <cstdint>
+
+#include "swarm/random.h"
+#include "swarm/swarm.h"
+#include "window/model/failure_reports.h"
+#include "window/model/play_model.h"
+#include "window/shell/form_buttons.h"
+#include "window/shell/reporting_port.h"
+#include "window/shell/tick_timer.h"
+
+namespace tarvosh::shell {
+
+class TForm1 final : public QWidget {
+ public:
+  // Builds the window at the screen's logical size and runs FormCreate with mosquitoCount mosquitoes.
+  explicit TForm1(std::uint8_t mosquitoCount, QScreen* screen = nullptr);
+
+  // Frameless over the whole screen: the geometry first, since without a window manager
+  // full-screen alone leaves a small window.
+  void showCoveringScreen();
+
+  window::PlayModel& model() { return model_; }
+  const Swarm& swarm() const { return swarm_; }
+  const FormButtons& buttons() const { return buttons_; }
+  // The picture error box on screen, if any.
+  QMessageBox* failureBox() const { return failureBox_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void BitBtn1Click();
+  void Timer1Tick();
+  void Timer2Tick();
+  void pointerPressed(QMouseEvent* event);
+  // What every handler is followed by: its marks to the screen, the repaint it left, the timers
+  // it set and the failures it met.
+  void afterHandler();
+  void flush(const QRegion& area);
+  void scheduleRepaint();
+  void repaintMarked();
+  void follow(Timer timer, TickTimer& ticks);
+  void showNextFailure();
+  void fitScreen(const QRect& geometry);
+
+  QScreen* screen_ = nullptr;
+  window::PlayModel model_;
+  window::FailureReports reports_;
+  ReportingPort port_;
+  Generator generator_;
+  Swarm swarm_;
+  Field field_;
+  TickTimer timer1_;
+  TickTimer timer2_;
+  FormButtons buttons_;
+  QRegion requested_;  // flushed by us and not painted yet; other paint areas are the system's
+  bool repaintScheduled_ = false;
+  bool failureScheduled_ = false;
+  QPointer<QMessageBox> failureBox_;
+};
+
+}  // namespace tarvosh::shell

@@ -1,0 +1,44 @@
+// Qt's coarse timers drift and slack, so each shot aims at the next steady-clock deadline instead.
+#include "window/shell/tick_timer.h"
+
+#include <utility>
+
+namespace tarvosh::shell {
+
+TickTimer::TickTimer(std::function<void()> onTick, QObject* parent)
+    : QObject(parent), onTick_(std::move(onTick)) {
+  shot_.setSingleShot(true);
+  shot_.setTimerType(Qt::PreciseTimer);
+  connect(&shot_, &QTimer::timeout, this, &TickTimer::fire);
+}
+
+void TickTimer::start(int intervalMs) {
+  interval_ = intervalMs;
+  running_ = true;
+  clock_.start(TickClock::Clock::now(), intervalMs);
+  arm();
+}
+
+void TickTimer::stop() {
+  running_ = false;
+  shot_.stop();
+}
+
+void TickTimer::fire() {
+  const auto now = TickClock::Clock::now();
+  if (!clock_.due(now)) {  // a shot may land a little early: aim again
+    arm();
+    return;
+  }
+  clock_.take(now);
+  onTick_();
+  if (running_ && !shot_.isActive()) arm();
+}
+
+void TickTimer::arm() {
+  const auto left = clock_.deadline() - TickClock::Clock::now();
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left);
+  shot_.start(std::max(ms, std::chrono::milliseconds(0)));
+}
+
+}  // namespace tarvosh::shell
