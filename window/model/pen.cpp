@@ -69,13 +69,16 @@ KRange majorClip(std::int64_t a0, int step, std::int64_t count, std::int64_t ext
 
 // Pixel k of a line with major run M and minor run m sits floor((2km + M) / 2M) minor steps
 // from the start: the pixel nearest the true line, a tie going toward the end point.
-QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) {
+// A thin line is recorded in pieces of this many steps.
+constexpr std::int64_t piece = 32;
+
+void thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern, ChangedArea& changed) {
   const std::int64_t dx = std::int64_t{to.x()} - from.x();
   const std::int64_t dy = std::int64_t{to.y()} - from.y();
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   const std::int64_t M = std::llabs(xMajor ? dx : dy);
   const std::int64_t m = std::llabs(xMajor ? dy : dx);
-  if (M == 0) return {};
+  if (M == 0) return;
   const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
   const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
   const std::int64_t a0 = xMajor ? from.x() : from.y();
@@ -83,7 +86,7 @@ QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) 
   const std::int64_t majorExtent = xMajor ? wall.width() : wall.height();
   const std::int64_t minorExtent = xMajor ? wall.height() : wall.width();
   const KRange k = majorClip(a0, majorStep, M, majorExtent);
-  if (k.first > k.last) return {};
+  if (k.first > k.last) return;
 
   const __int128 start = __int128{2} * k.first * m + M;
   std::int64_t offset = static_cast<std::int64_t>(start / (2 * M));
@@ -102,6 +105,10 @@ QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) 
       bits[y * stride + x] = phase < pattern.on ? ink : gap;
       touched.add(x, x, y);
     }
+    if ((i - k.first) % piece == piece - 1) {
+      changed.add(touched.rect());
+      touched = Touched();
+    }
     if (++phase == pattern.period) phase = 0;
     error += 2 * m;
     if (error >= 2 * M) {
@@ -109,7 +116,7 @@ QRect thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern) 
       ++offset;
     }
   }
-  return touched.rect();
+  changed.add(touched.rect());
 }
 
 struct Span {
@@ -156,7 +163,7 @@ Span bandRow(QPointF p0, QPointF p1, double r, double y) {
 
 // Pixel p is inked when the point p + c lies within width / 2 of the segment: c is 0 for odd
 // widths and one half for even ones, so that a width-w pen covers w rows of a level line.
-QRect wideLine(QImage& wall, QPoint from, QPoint to, QRgb ink, int width) {
+void wideLine(QImage& wall, QPoint from, QPoint to, QRgb ink, int width, ChangedArea& changed) {
   const double r = width / 2.0;
   const double c = width % 2 == 0 ? 0.5 : 0.0;
   const QPointF p0 = from;
@@ -165,7 +172,6 @@ QRect wideLine(QImage& wall, QPoint from, QPoint to, QRgb ink, int width) {
   const double bottom = std::max(p0.y(), p1.y()) + r - c;
   const int firstRow = static_cast<int>(std::max(0.0, std::ceil(top)));
   const int lastRow = static_cast<int>(std::min<double>(wall.height() - 1, std::floor(bottom)));
-  Touched touched;
   for (int y = firstRow; y <= lastRow; ++y) {
     const double sy = y + c;
     const Span s = hull(hull(discRow(p0.x(), p0.y(), r, sy), discRow(p1.x(), p1.y(), r, sy)),
@@ -176,19 +182,20 @@ QRect wideLine(QImage& wall, QPoint from, QPoint to, QRgb ink, int width) {
     if (left > right) continue;
     QRgb* line = row(wall, y);
     std::fill(line + static_cast<int>(left), line + static_cast<int>(right) + 1, ink);
-    touched.add(static_cast<int>(left), static_cast<int>(right), y);
+    changed.add(QRect(QPoint(static_cast<int>(left), y), QPoint(static_cast<int>(right), y)));
   }
-  return touched.rect();
 }
 
 }  // namespace
 
-QRect drawLine(QImage& wall, Pen& pen, QPoint to) {
+void drawLine(QImage& wall, Pen& pen, QPoint to, ChangedArea& changed) {
   const QPoint from = pen.position;
   pen.position = to;
   const QRgb ink = wallColor(pen.color);
-  if (pen.width <= 1) return thinLine(wall, from, to, ink, patternOf(pen.style));
-  return wideLine(wall, from, to, ink, pen.width);
+  if (pen.width <= 1)
+    thinLine(wall, from, to, ink, patternOf(pen.style), changed);
+  else
+    wideLine(wall, from, to, ink, pen.width, changed);
 }
 
 QRect setWallPixel(QImage& wall, QPoint at, Rgb color) {

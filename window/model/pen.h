@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "swarm/port.h"
+#include "window/model/changed_area.h"
 
 namespace tarvosh::window {
 
@@ -18,9 +19,9 @@ struct Pen {
 
 // Draws a line from the pen's position to `to` on `wall` and makes `to` the pen's position.
 // Widths 0 and 1 give the 1-pixel line: styled, gaps painted white, the end point left unset.
-// Wider pens give a solid line with round caps at both ends. Returns the pixels touched
-// (empty when the line lies wholly off the wall).
-QRect drawLine(QImage& wall, Pen& pen, QPoint to);
+// Wider pens give a solid line with round caps at both ends. The pixels written are recorded
+// in `changed` piece by piece, so a long slanting line does not record its whole bounding box.
+void drawLine(QImage& wall, Pen& pen, QPoint to, ChangedArea& changed);
 
 // Sets one pixel; returns its rectangle, or an empty one off the wall.
 QRect setWallPixel(QImage& wall, QPoint at, Rgb color);

@@ -122,7 +122,7 @@ Sprite PlayModel::createSprite() {
   return static_cast<Sprite>(components_.size() - 1);
 }
 
-void PlayModel::lineTo(int x, int y) { changed_.add(drawLine(wall_, pen_, QPoint(x, y))); }
+void PlayModel::lineTo(int x, int y) { drawLine(wall_, pen_, QPoint(x, y), changed_); }
 
 void PlayModel::setPixel(int x, int y, Rgb c) { changed_.add(setWallPixel(wall_, QPoint(x, y), c)); }
 
