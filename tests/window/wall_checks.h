@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "window/model/label_face.h"
 #include "window/model/play_model.h"
 
 namespace tarvosh::window::testing {

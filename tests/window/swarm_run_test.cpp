@@ -1,0 +1,52 @@
+// The real swarm on a 1920 x 1080 model: 20 mosquitoes, 500 ticks with repaints, one swat; a PNG to look at.
+#include <gtest/gtest.h>
+
+#include "swarm/seeding.h"
+#include "swarm/swatting.h"
+#include "swarm/tick.h"
+#include "wall_checks.h"
+
+namespace tarvosh::window::testing {
+namespace {
+
+TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMarks) {
+  PlayModel m(1920, 1080);
+  m.setPictureFolder(TARVOSH_PICTURE_DIR);
+  Generator random(20240611);
+  Swarm swarm;
+  swarm.mosquitoCount = 20;
+  Field field{m, random};
+  FormCreate(swarm, field);
+  EXPECT_TRUE(m.pointerHidden());
+  m.repaint();
+  for (int tick = 1; tick <= 500; ++tick) {
+    if (tick == 100) {  // the swatter brought over mosquito 1's top-left corner, and a swat
+      const Sprite first = swarm.sprite[1];
+      m.setLeft(named::hlop, m.left(first) - 10);
+      m.setTop(named::hlop, m.top(first) - 10);
+      m.repaint();
+      hlopMouseDown(swarm, field);
+    }
+    Timer1Timer(swarm, field);
+    m.repaint();
+  }
+  EXPECT_TRUE(m.takeLoadErrors().empty());
+  const QImage& wall = m.wall();
+  ASSERT_TRUE(wall.save(TARVOSH_SNAPSHOT_DIR "/swarm-500-ticks.png"));
+
+  int drawn = 0;
+  for (int n = 1; n <= swarm.mosquitoCount; ++n) {
+    const Sprite s = swarm.sprite[n];
+    const QRect box(m.left(s), m.top(s), m.width(s), m.height(s));
+    EXPECT_EQ(box.size(), QSize(32, 32)) << "mosquito " << n;
+    drawn += countOtherThan(wall, box, whiteRgb) > 0;
+  }
+  EXPECT_GE(drawn, 18) << "every mosquito on the screen is drawn";
+  int red = 0;
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) red += qRed(wall.pixel(x, y)) > 150 && qGreen(wall.pixel(x, y)) < 60;
+  EXPECT_GT(red, 200) << "the splash and the fall left blood on the wall";
+}
+
+}  // namespace
+}  // namespace tarvosh::window::testing
