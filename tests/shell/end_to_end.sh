@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; then a bad count.
+# Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
+set -euo pipefail
+
+program=$1
+shots=${2:-$(mktemp -d)}
+width=1280
+height=800
+mkdir -p "$shots"
+
+if [ ! -x "$program" ]; then
+  echo "SKIP: $program is not installed (cmake --install <build> --prefix <build>/stage)"
+  exit 77
+fi
+for tool in Xvfb xdotool import convert compare xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/install-deps --test)"; exit 1; }
+done
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display number nobody holds; Xvfb itself refuses one taken meanwhile, so try a few.
+start_xvfb() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp -br >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  fail "no free display for Xvfb"
+}
+
+# The id of the first visible window whose name matches the pattern, waiting up to 10 seconds.
+find_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Without a window manager nobody gives the keyboard focus, so give it to the window before typing.
+keys_to() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id"
+  xdotool "$@"
+}
+
+# Waits up to 10 seconds for the game to end and prints its exit code.
+exit_code() {
+  local rc
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      rc=0
+      wait "$game_pid" || rc=$?
+      game_pid=""
+      echo "$rc"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "still running"
+}
+
+# Share of the area's pixels that are pure white, 0..1.
+white_share() {
+  convert "$1" -crop "$2" +repage -fill black +opaque white -colorspace gray \
+    -format '%[fx:mean]' info:
+}
+
+# Share of the area's pixels that are clearly green (the swatter's mesh).
+green_share() {
+  convert "$1" -crop "$2" +repage -fx '(g-r>0.15 && g-b>0.15) ? 1 : 0' -colorspace gray -format '%[fx:mean]' info:
+}
+
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+start_game() {
+  # From elsewhere, to show that the launcher finds the picture files on its own.
+  (cd / && exec "$program") &
+  game_pid=$!
+}
+
+start_xvfb
+echo "display $DISPLAY"
+
+# Enter on the prompt as it comes: 20 mosquitoes.
+start_game
+prompt=$(find_window '^\+Mevo\+$') || fail "no count prompt"
+keys_to "$prompt" key Return
+wall=$(find_window '^Tarvosh$') || fail "no play window after the prompt"
+read -r gx gy gw gh < <(xdotool getwindowgeometry --shell "$wall" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 } END { print "" }')
+[ "$gx $gy $gw $gh" = "0 0 $width $height" ] || fail "play window at $gx,$gy size ${gw}x$gh, not the whole screen"
+
+sleep 0.5
+import -window root "$shots/wall-1.png"
+sleep 1
+import -window root "$shots/wall-2.png"
+share=$(white_share "$shots/wall-1.png" "${width}x${height}+0+0")
+at_least "$share" 0.9 || fail "wall only $share white"
+for strip in "${width}x40+0+0" "${width}x40+0+$((height - 40))" "40x${height}+0+0" "40x${height}+$((width - 40))+0"; do
+  share=$(white_share "$shots/wall-1.png" "$strip")
+  at_least "$share" 0.6 || fail "edge $strip only $share white: the wall does not reach the screen's edges"
+done
+moved=$(compare -metric AE "$shots/wall-1.png" "$shots/wall-2.png" null: 2>&1 || true)
+at_least "$moved" 200 || fail "only $moved pixels changed in a second: the mosquitoes do not fly"
+echo "wall white and full-screen; $moved pixels changed between the two shots"
+
+# The swatter's point (25, 25) comes under the pointer; its mesh head spans about 42 x 58 from its corner.
+# A mosquito under the pointer swallows the move, so a few places are tried.
+found=""
+for place in "640 400" "300 500" "1000 300" "500 200"; do
+  read -r px py <<<"$place"
+  xdotool mousemove "$px" "$py"
+  sleep 0.4
+  import -window root "$shots/swatter.png"
+  share=$(green_share "$shots/swatter.png" "40x55+$((px - 23))+$((py - 23))")
+  if at_least "$share" 0.15; then found="$px,$py"; break; fi
+done
+[ -n "$found" ] || fail "no swatter under the pointer"
+echo "swatter under the pointer at $found"
+
+keys_to "$wall" key Escape
+rc=$(exit_code)
+[ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
+echo "Esc: exit code 0"
+
+# A count that is not a number.
+start_game
+prompt=$(find_window '^\+Mevo\+$') || fail "no count prompt on the second start"
+keys_to "$prompt" type --delay 30 abc
+keys_to "$prompt" key Return
+box=$(find_window '^Application Error$') || fail "no Application Error box"
+import -window root "$shots/application-error.png"
+xdotool search --onlyvisible --name '^Tarvosh$' >/dev/null 2>&1 && fail "a play window opened after the bad count"
+keys_to "$box" key Return
+rc=$(exit_code)
+[ "$rc" = 1 ] || fail "the Application Error box ended the game with exit code $rc"
+echo "abc: Application Error box, exit code 1"

@@ -1,0 +1,248 @@
+// The play window offscreen: its make-up, the pointer, the painting, the timers and the picture error boxes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "window/shell/form1.h"
+
+namespace {
+
+using tarvosh::Swarm;
+using tarvosh::Timer;
+namespace named = tarvosh::named;
+using tarvosh::shell::TForm1;
+
+std::unique_ptr<TForm1> shownForm(std::uint8_t count) {
+  auto form = std::make_unique<TForm1>(count);
+  form->showCoveringScreen();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  return form;
+}
+
+std::string rectsOf(const QRegion& region) {
+  std::string text;
+  for (const QRect& r : region) {
+    text += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+            std::to_string(r.height()) + "; ";
+  }
+  return text;
+}
+
+long areaOf(const QRegion& region) {
+  long area = 0;
+  for (const QRect& r : region) area += long{r.width()} * r.height();
+  return area;
+}
+
+QPoint swatterPlace(TForm1& form) { return {form.model().left(named::hlop), form.model().top(named::hlop)}; }
+
+// Picture error boxes on screen, whatever their parent.
+int openBoxes() {
+  int boxes = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
+  }
+  return boxes;
+}
+
+TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {
+  auto form = shownForm(20);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(form->geometry(), screen);
+  EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_EQ(form->objectName(), "Form1");
+  EXPECT_EQ(form->windowTitle(), "Tarvosh");
+  EXPECT_EQ(form->model().screenWidth(), screen.width());
+  EXPECT_EQ(form->model().screenHeight(), screen.height());
+  EXPECT_EQ(form->cursor().shape(), Qt::BlankCursor);
+
+  const struct {
+    QPushButton* button;
+    const char* name;
+    QString text;
+    QRect place;
+  } table[] = {{form->buttons().BitBtn1, "BitBtn1", QStringLiteral("&Пошли ВОН!"), QRect(896, 680, 99, 25)},
+               {form->buttons().Button1, "Button1", QStringLiteral("Button1"), QRect(920, 616, 75, 25)},
+               {form->buttons().Button2, "Button2", QStringLiteral("Button2"), QRect(920, 584, 75, 25)}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.button->objectName(), row.name);
+    EXPECT_EQ(row.button->text(), row.text);
+    EXPECT_EQ(row.button->geometry(), row.place);
+    EXPECT_EQ(row.button->font().pointSize(), 8);
+    EXPECT_EQ(row.button->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(row.button->isVisible());
+  }
+  EXPECT_FALSE(form->buttons().BitBtn1->icon().isNull());
+}
+
+TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
+  auto form = shownForm(0);  // nothing moves on its own
+  QTest::qWait(100);
+  QRegion painted;
+  struct PaintWatch : QObject {
+    QRegion* painted;
+    explicit PaintWatch(QRegion* p) : painted(p) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) *painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } watch(&painted);
+  form->installEventFilter(&watch);
+  const QRect before(swatterPlace(*form), QSize(45, 180));
+  QTest::mouseMove(form.get(), QPoint(600, 400));
+  QTest::qWait(100);
+  form->removeEventFilter(&watch);
+
+  const QRect after(QPoint(575, 375), QSize(45, 180));
+  EXPECT_EQ(swatterPlace(*form), after.topLeft()) << "the swatter's point (25, 25) comes under the pointer";
+  EXPECT_FALSE(painted.isEmpty());
+  // Both places of the swatter are flushed, and little else: not the whole wall.
+  EXPECT_TRUE((QRegion(before) + after - painted).isEmpty()) << rectsOf(painted);
+  EXPECT_LT(areaOf(painted), 1280 * 800 / 10) << rectsOf(painted);
+
+  const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect awayFromButtons(0, 0, 880, 800);
+  EXPECT_EQ(shown.copy(awayFromButtons), form->model().wall().copy(awayFromButtons));
+  EXPECT_EQ(shown.pixel(600, 400), form->model().wall().pixel(600, 400));
+  EXPECT_NE(shown.pixel(600, 400), qRgb(255, 255, 255)) << "the swatter's mesh is under the pointer";
+}
+
+TEST(Form1, APressOnTheSwatterSwatsAndADoubleClickCountsAsAPress) {
+  auto form = shownForm(0);
+  const Swarm& swarm = form->swarm();
+  ASSERT_EQ(swarm.swatFrame, 32) << "idle before the first swat";
+  const QPoint onSwatter = swatterPlace(*form) + QPoint(2, 170);  // the white corner by the handle
+  QTest::mousePress(form.get(), Qt::RightButton, {}, onSwatter);
+  EXPECT_EQ(swarm.swatFrame, 0);
+  QTest::mouseRelease(form.get(), Qt::RightButton, {}, onSwatter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return swarm.swatFrame == 4; }, 2000)) << "the swing plays on the ticks";
+
+  QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(700, 100));  // the bare wall
+  QTest::mouseRelease(form.get(), Qt::LeftButton, {}, QPoint(700, 100));
+  EXPECT_EQ(swarm.swatFrame, 4) << "a press on the bare wall does not swat";
+
+  // The second half of a double click alone: press, release, then the double click and its release.
+  QMouseEvent doubleClick(QEvent::MouseButtonDblClick, onSwatter, form->mapToGlobal(onSwatter), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &doubleClick);
+  EXPECT_EQ(swarm.swatFrame, 0);
+  QTest::mouseRelease(form.get(), Qt::LeftButton, {}, onSwatter);
+}
+
+TEST(Form1, TicksFlyTheMosquitoesAndButton1RunsTheBannerOnTimer2) {
+  auto form = shownForm(5);
+  const tarvosh::Sprite first = form->swarm().sprite[1];
+  const QPoint start(form->model().left(first), form->model().top(first));
+  QTest::mouseClick(form->buttons().Button1, Qt::LeftButton);
+  ASSERT_TRUE(form->model().visible(named::StaticText1));
+  const int bannerStart = form->model().left(named::StaticText1);
+  ASSERT_LT(bannerStart, 0) << "the banner comes in from the left";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->model().left(named::StaticText1) > bannerStart + 49; }, 2000));
+  EXPECT_NE(QPoint(form->model().left(first), form->model().top(first)), start) << "mosquito 1 moved";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->model().visible(named::StaticText1); }, 5000))
+      << "the banner leaves the screen and Timer2 stops";
+  EXPECT_FALSE(form->model().timerEnabled(Timer::Timer2));
+}
+
+// The swing picture cannot be read; the rest picture can.
+class FailingSwingPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka.bmp", folder.filePath("hlopushka.bmp")));
+    form = shownForm(0);
+    form->model().setPictureFolder(folder.path().toStdString());
+  }
+
+  void swat() {
+    const QPoint onSwatter = swatterPlace(*form) + QPoint(20, 20);
+    // Through the window, as real input comes, so that a modal box holds it back.
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, onSwatter);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, onSwatter);
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(FailingSwingPicture, ShowsExactlyOneBoxWhileTheTicksGoOn) {
+  swat();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
+  QMessageBox* box = form->failureBox();
+  EXPECT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
+  EXPECT_EQ(box->windowTitle(), "Tarvosh");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == 4; }, 2000))
+      << "the ticks go on behind the box";
+
+  const int swatFrame = form->swarm().swatFrame;
+  swat();  // the box holds the window's pointer
+  EXPECT_EQ(form->swarm().swatFrame, swatFrame);
+  QTest::qWait(200);
+  EXPECT_EQ(openBoxes(), 1);
+
+  box->accept();
+  QTest::qWait(50);
+  swat();  // the swing picture fails again, with nothing loaded in between: no new box
+  ASSERT_LT(form->swarm().swatFrame, 4) << "the swing starts again";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == 4; }, 2000));
+  QTest::qWait(50);
+  EXPECT_EQ(form->failureBox(), nullptr);
+  EXPECT_EQ(openBoxes(), 0);
+}
+
+TEST_F(FailingSwingPicture, IsReportedAgainAfterALoadOfItWorked) {
+  swat();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
+  form->failureBox()->accept();
+  ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka2.bmp", folder.filePath("hlopushka2.bmp")));
+  QTest::qWait(50);
+  swat();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == 4; }, 2000));
+  ASSERT_EQ(form->failureBox(), nullptr);
+  ASSERT_TRUE(QFile::remove(folder.filePath("hlopushka2.bmp")));
+  swat();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
+  EXPECT_EQ(form->failureBox()->text(), "Cannot open file hlopushka2.bmp.");
+}
+
+// Run with two device pixels per logical pixel (see the CMakeLists).
+TEST(HiDpi, PlaysInLogicalPixelsAndScalesTheWallUpCrisply) {
+  auto form = shownForm(0);
+  const qreal ratio = form->devicePixelRatioF();
+  ASSERT_GT(ratio, 1.0) << "needs a screen with a device pixel ratio above 1";
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(form->model().screenWidth(), screen.width());
+  EXPECT_EQ(form->model().screenHeight(), screen.height());
+
+  const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int k = qRound(ratio);
+  ASSERT_EQ(shown.width(), screen.width() * k);
+  const QImage& wall = form->model().wall();
+  const QRect swatter(swatterPlace(*form), QSize(45, 180));
+  int mismatches = 0;
+  for (int y = swatter.top(); y <= swatter.bottom(); ++y) {
+    for (int x = swatter.left(); x <= swatter.right(); ++x) {
+      for (int dy = 0; dy < k; ++dy) {
+        for (int dx = 0; dx < k; ++dx) mismatches += shown.pixel(x * k + dx, y * k + dy) != wall.pixel(x, y);
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << "every logical pixel shows as a block of its own colour";
+}
+
+}  // namespace
