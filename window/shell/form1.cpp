@@ -157,8 +157,9 @@ void TForm1::follow(Timer timer, TickTimer& ticks) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
-  // What the system asks for beyond our own flushes loses its marks, as any repaint does.
-  const QRegion asked = event->region() - requested_;
+  // What the system asks for beyond our own flushes loses its marks, as any repaint does. A
+  // button repainting itself has the wall under it painted too; that is no such request.
+  const QRegion asked = event->region() - requested_ - buttonArea();
   requested_ -= event->region();
   for (const QRect& r : asked) model_.invalidate(r);
   if (!asked.isEmpty()) scheduleRepaint();
@@ -171,6 +172,12 @@ void TForm1::paintEvent(QPaintEvent* event) {
     if (onWall != r) painter.fillRect(r, Qt::white);
     if (!onWall.isEmpty()) painter.drawImage(onWall, wall, onWall);
   }
+}
+
+QRegion TForm1::buttonArea() const {
+  QRegion area;
+  for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2}) area += b->geometry();
+  return area;
 }
 
 void TForm1::showNextFailure() {

@@ -52,6 +52,7 @@ class TForm1 final : public QWidget {
   void scheduleRepaint();
   void repaintMarked();
   void follow(Timer timer, TickTimer& ticks);
+  QRegion buttonArea() const;
   void showNextFailure();
   void fitScreen(const QRect& geometry);
 
