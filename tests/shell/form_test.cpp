@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "window/shell/form1.h"
 
@@ -43,6 +45,22 @@ long areaOf(const QRegion& region) {
   for (const QRect& r : region) area += long{r.width()} * r.height();
   return area;
 }
+
+// The paint events a widget gets while the watch lasts: their areas and when they came.
+struct PaintWatch : QObject {
+  explicit PaintWatch(QWidget& w) : watched(w) { watched.installEventFilter(this); }
+  ~PaintWatch() override { watched.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) {
+      painted += static_cast<QPaintEvent*>(e)->region();
+      times.push_back(std::chrono::steady_clock::now());
+    }
+    return false;
+  }
+  QWidget& watched;
+  QRegion painted;
+  std::vector<std::chrono::steady_clock::time_point> times;
+};
 
 QPoint swatterPlace(TForm1& form) { return {form.model().left(named::hlop), form.model().top(named::hlop)}; }
 
@@ -90,20 +108,11 @@ TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {
 TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
   auto form = shownForm(0);  // nothing moves on its own
   QTest::qWait(100);
-  QRegion painted;
-  struct PaintWatch : QObject {
-    QRegion* painted;
-    explicit PaintWatch(QRegion* p) : painted(p) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) *painted += static_cast<QPaintEvent*>(e)->region();
-      return false;
-    }
-  } watch(&painted);
-  form->installEventFilter(&watch);
+  PaintWatch watch(*form);
   const QRect before(swatterPlace(*form), QSize(45, 180));
   QTest::mouseMove(form.get(), QPoint(600, 400));
   QTest::qWait(100);
-  form->removeEventFilter(&watch);
+  const QRegion painted = watch.painted;
 
   const QRect after(QPoint(575, 375), QSize(45, 180));
   EXPECT_EQ(swatterPlace(*form), after.topLeft()) << "the swatter's point (25, 25) comes under the pointer";
@@ -117,6 +126,46 @@ TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
   EXPECT_EQ(shown.copy(awayFromButtons), form->model().wall().copy(awayFromButtons));
   EXPECT_EQ(shown.pixel(600, 400), form->model().wall().pixel(600, 400));
   EXPECT_NE(shown.pixel(600, 400), qRgb(255, 255, 255)) << "the swatter's mesh is under the pointer";
+}
+
+TEST(Form1, FlushesAtMostOncePerSystemPeriodAndShowsTheLastChange) {
+  auto form = shownForm(0);
+  QTest::qWait(100);
+  PaintWatch watch(*form);
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < 150; ++k) {  // a fast pointer: a move every millisecond or so
+    QTest::mouseMove(form->windowHandle(), QPoint(300 + 2 * k, 300));
+    QTest::qWait(1);
+  }
+  QTest::qWait(50);
+  const auto lasted = std::chrono::steady_clock::now() - start;
+  ASSERT_GE(watch.times.size(), 2u);
+  for (std::size_t i = 1; i < watch.times.size(); ++i) {
+    // The timer may fire up to a millisecond early; never two flushes within one period.
+    EXPECT_GE(watch.times[i] - watch.times[i - 1], std::chrono::microseconds(14000)) << "paint " << i;
+  }
+  EXPECT_LE(static_cast<double>(watch.times.size()), lasted / std::chrono::microseconds(15625) + 1.0);
+  const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect awayFromButtons(0, 0, 880, 800);
+  EXPECT_EQ(shown.copy(awayFromButtons), form->model().wall().copy(awayFromButtons)) << "the last move shows";
+  EXPECT_EQ(swatterPlace(*form), QPoint(300 + 2 * 149 - 25, 275));
+}
+
+TEST(Form1, TheWallChangingUnderAButtonDoesNotRepaintIt) {
+  auto form = shownForm(0);
+  QTest::qWait(100);
+  QPushButton* button1 = form->buttons().Button1;
+  PaintWatch onButton(*button1);
+  PaintWatch onForm(*form);
+  // The swatter (its point 25, 25 under the pointer) passes over the three buttons and away again.
+  for (const QPoint p : {QPoint(700, 560), QPoint(910, 560), QPoint(960, 560), QPoint(700, 300)}) {
+    QTest::mouseMove(form->windowHandle(), p);  // through the window, as real input comes
+    QTest::qWait(30);
+    EXPECT_EQ(swatterPlace(*form), p - QPoint(25, 25));
+  }
+  EXPECT_TRUE(onButton.times.empty()) << "Button1 painted " << onButton.times.size() << " times";
+  EXPECT_FALSE(onForm.painted.isEmpty());
+  EXPECT_TRUE((onForm.painted & button1->geometry()).isEmpty()) << rectsOf(onForm.painted);
 }
 
 TEST(Form1, APressOnTheSwatterSwatsAndADoubleClickCountsAsAPress) {

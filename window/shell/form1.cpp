@@ -48,6 +48,9 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setMouseTracking(true);
+  flushTimer_.setSingleShot(true);
+  flushTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
   setScreen(screen_);
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
 
@@ -126,10 +129,26 @@ void TForm1::afterHandler() {
   }
 }
 
+// The buttons are opaque and above the wall: what changes under them never shows, and leaving
+// it out spares them a repaint each time a mosquito flies by.
 void TForm1::flush(const QRegion& area) {
-  if (area.isEmpty()) return;
-  requested_ += area;
-  update(area);
+  const QRegion shown = area - buttonArea();
+  if (shown.isEmpty()) return;
+  unflushed_ += shown;
+  if (flushTimer_.isActive()) return;
+  const auto wait = pacer_.wait(FlushPacer::Clock::now());
+  if (wait == FlushPacer::Clock::duration::zero()) {
+    flushNow();
+    return;
+  }
+  flushTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void TForm1::flushNow() {
+  pacer_.flushed(FlushPacer::Clock::now());
+  requested_ += unflushed_;
+  update(unflushed_);
+  unflushed_ = QRegion();
 }
 
 // Coalesced: one repaint however many handlers marked areas before it runs.

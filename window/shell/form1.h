@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 #include "swarm/swarm.h"
 #include "window/model/failure_reports.h"
 #include "window/model/play_model.h"
+#include "window/shell/flush_pacer.h"
 #include "window/shell/form_buttons.h"
 #include "window/shell/reporting_port.h"
 #include "window/shell/tick_timer.h"
@@ -49,6 +51,7 @@ class TForm1 final : public QWidget {
   // it set and the failures it met.
   void afterHandler();
   void flush(const QRegion& area);
+  void flushNow();
   void scheduleRepaint();
   void repaintMarked();
   void follow(Timer timer, TickTimer& ticks);
@@ -66,6 +69,9 @@ class TForm1 final : public QWidget {
   TickTimer timer1_;
   TickTimer timer2_;
   FormButtons buttons_;
+  QRegion unflushed_;  // changed on the wall, waiting for the pacer
+  FlushPacer pacer_;
+  QTimer flushTimer_;
   QRegion requested_;  // flushed by us and not painted yet; other paint areas are the system's
   bool repaintScheduled_ = false;
   bool failureScheduled_ = false;

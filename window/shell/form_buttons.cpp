@@ -43,6 +43,9 @@ QPushButton* makeButton(QWidget& form, const char* name, const QString& text, co
   button->setCursor(Qt::ArrowCursor);
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAutoDefault(true);  // Enter presses the focused button, as in a dialog
+  // Opaque, corners in the wall's white: the wall never needs painting under a button.
+  button->setBackgroundRole(QPalette::Window);
+  button->setAutoFillBackground(true);
   button->raise();
   return button;
 }
