@@ -65,20 +65,19 @@ keys_to() {
   xdotool "$@"
 }
 
-# Waits up to 10 seconds for the game to end and prints its exit code.
-exit_code() {
-  local rc
+# Waits up to 10 seconds for the game to end and sets rc to its exit code. Not to be called in
+# $(...): a subshell cannot wait for its parent's children.
+wait_for_exit() {
   for _ in $(seq 100); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
       rc=0
       wait "$game_pid" || rc=$?
       game_pid=""
-      echo "$rc"
       return 0
     fi
     sleep 0.1
   done
-  echo "still running"
+  rc="still running"
 }
 
 # Share of the area's pixels that are pure white, 0..1.
@@ -140,7 +139,7 @@ done
 echo "swatter under the pointer at $found"
 
 keys_to "$wall" key Escape
-rc=$(exit_code)
+wait_for_exit
 [ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
 echo "Esc: exit code 0"
 
@@ -153,6 +152,6 @@ box=$(find_window '^Application Error$') || fail "no Application Error box"
 import -window root "$shots/application-error.png"
 xdotool search --onlyvisible --name '^Tarvosh$' >/dev/null 2>&1 && fail "a play window opened after the bad count"
 keys_to "$box" key Return
-rc=$(exit_code)
+wait_for_exit
 [ "$rc" = 1 ] || fail "the Application Error box ended the game with exit code $rc"
 echo "abc: Application Error box, exit code 1"
