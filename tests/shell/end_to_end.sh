@@ -28,22 +28,22 @@ trap cleanup EXIT INT TERM
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display number nobody holds; Xvfb itself refuses one taken meanwhile, so try a few.
+# Xvfb picks a free display number itself and tells it: no race with another run choosing the same one.
 start_xvfb() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp -br >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+  local fifo number
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -br 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r -t 20 number <"$fifo" || number=""
+  rm -f "$fifo"
+  [ -n "$number" ] || fail "Xvfb did not start"
+  export DISPLAY=":$number"
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
   done
-  fail "no free display for Xvfb"
+  fail "Xvfb on $DISPLAY does not answer"
 }
 
 # The id of the first visible window whose name matches the pattern, waiting up to 10 seconds.
