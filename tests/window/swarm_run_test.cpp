@@ -1,5 +1,7 @@
-// The real swarm on a 1920 x 1080 model: 20 mosquitoes, 500 ticks with repaints, one swat; a PNG to look at.
+// The real swarm on a 1920 x 1080 model: 20 mosquitoes for 500 ticks and a swat (a PNG to look at), and 100 flying.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
@@ -46,6 +48,39 @@ TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMar
   for (int y = 0; y < 1080; ++y)
     for (int x = 0; x < 1920; ++x) red += qRed(wall.pixel(x, y)) > 150 && qGreen(wall.pixel(x, y)) < 60;
   EXPECT_GT(red, 200) << "the splash and the fall left blood on the wall";
+}
+
+// The host flushes the change list rectangle by rectangle: for a hundred mosquitoes flying it
+// must stay a few hundred rectangles, and still hold every pixel that changed.
+TEST(SwarmRun, AHundredFlyingMosquitoesFlushAFewHundredRectanglesATick) {
+  PlayModel m(1920, 1080);
+  m.setPictureFolder(TARVOSH_PICTURE_DIR);
+  Generator random(20240611);
+  Swarm swarm;
+  swarm.mosquitoCount = 100;
+  Field field{m, random};
+  FormCreate(swarm, field);
+  m.repaint();
+  m.takeChangedArea();
+  int most = 0;
+  for (int tick = 1; tick <= 300; ++tick) {
+    const QImage before = tick % 60 == 0 ? m.wall().copy() : QImage();
+    Timer1Timer(swarm, field);
+    m.repaint();
+    const QRegion changed = m.takeChangedArea();
+    most = std::max(most, changed.rectCount());
+    if (before.isNull()) continue;
+    for (int y = 0; y < 1080; ++y) {
+      for (int x = 0; x < 1920; ++x) {
+        if (before.pixel(x, y) != m.wall().pixel(x, y)) {
+          ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y << " at tick " << tick;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(m.takeLoadErrors().empty());
+  EXPECT_GT(most, 0);
+  EXPECT_LE(most, 400);
 }
 
 }  // namespace
