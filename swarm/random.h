@@ -16,7 +16,12 @@ class Random {
 };
 
 // (1 - below(3)) * below(k): -1, 0 or +1 times 0..k-1, the sign drawn first. k <= 0 draws below(0).
-int jitter(Random& random, int k);
+// Inline, like Generator's draws: a splash makes hundreds of thousands of them.
+inline int jitter(Random& random, int k) {
+  const int sign = 1 - static_cast<int>(random.below(3));
+  const int size = static_cast<int>(random.below(k > 0 ? static_cast<std::uint32_t>(k) : 0));
+  return sign * size;
+}
 
 // xoshiro256** with an unbiased bounded mapping, so one seed gives the same draws everywhere.
 class Generator final : public Random {
@@ -24,13 +29,33 @@ class Generator final : public Random {
   // With a fixed seed, seed() uses it; without one, seed() takes the time of day.
   explicit Generator(std::optional<std::uint64_t> fixedSeed = std::nullopt);
   void seed() override;
-  std::uint32_t below(std::uint32_t n) override;
+  // Lemire's draw: a 32-bit draw times n, whose high half is the result unless the low half
+  // falls among the few values that would bias it; those are drawn again.
+  std::uint32_t below(std::uint32_t n) override {
+    if (n == 0) return 0;
+    const std::uint64_t m = (next() >> 32) * n;
+    if (static_cast<std::uint32_t>(m) < n) return redrawBiased(n, m);
+    return static_cast<std::uint32_t>(m >> 32);
+  }
   // The seed seed() used, so that a run can be replayed.
   std::uint64_t usedSeed() const { return used_; }
 
  private:
+  static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   void reseed(std::uint64_t s);
-  std::uint64_t next();
+  std::uint64_t next() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+  }
+  // The rare rest of below(), out of line: m is the first product, whose low half is below n.
+  std::uint32_t redrawBiased(std::uint32_t n, std::uint64_t m);
   std::optional<std::uint64_t> fixed_;
   std::uint64_t used_ = 0;
   std::uint64_t s_[4] = {1, 2, 3, 4};

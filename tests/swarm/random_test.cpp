@@ -28,10 +28,21 @@ TEST(Generator, SameSeedGivesSameDrawsAndOtherSeedsDiffer) {
 }
 
 TEST(Generator, KnownDrawsForSeedOne) {
-  // Pinned so that a change of algorithm, mapping or seeding shows up as a failure.
-  Generator g(1);
-  g.seed();
-  EXPECT_EQ(drawsOf(g, 8, 100), (std::vector<std::uint32_t>{70, 52, 57, 39, 69, 14, 7, 38}));
+  // Pinned so that a change of algorithm, mapping or seeding shows up as a failure. A bound of
+  // three quarters of 2^32 rejects a quarter of its first products, so its draws pin the redraw.
+  const struct {
+    std::uint32_t n;
+    std::vector<std::uint32_t> draws;
+  } known[] = {
+      {100, {70, 52, 57, 39, 69, 14, 7, 38}},
+      {3u << 30, {2264269713u, 1676443696u, 1849323904u, 1260557660u, 2245768873u, 462477901u, 228852659u,
+                  2793293671u, 3004026104u, 3083415540u, 3004671183u, 2155311597u}},
+  };
+  for (const auto& k : known) {
+    Generator g(1);
+    g.seed();
+    EXPECT_EQ(drawsOf(g, static_cast<int>(k.draws.size()), k.n), k.draws) << "below(" << k.n << ")";
+  }
 }
 
 TEST(Generator, StaysBelowTheBoundAndReachesEveryValue) {
