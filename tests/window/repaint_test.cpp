@@ -391,5 +391,43 @@ TEST(Screen, ANewSizeGivesANewWhiteWallRepaintedWhole) {
   EXPECT_TRUE(m.takeChangedArea().contains(m.wall().rect()));
 }
 
+class KeptWallCopy : public ::testing::TestWithParam<Write> {};
+
+// A host may keep a copy of the wall, sharing its pixels until one side writes: what the model
+// draws afterwards must not show in that copy.
+TEST_P(KeptWallCopy, StillShowsTheWallAsItWasWhenTaken) {
+  PictureFolder folder;
+  folder.writeImage("stain.bmp", plainImage(QSize(6, 4), blue, blue), "BMP");
+  PlayModel m(64, 48);
+  m.setPictureFolder(folder.path());
+  ASSERT_TRUE(m.loadBitmap("stain.bmp"));
+  mosquitoAt(m, 10, 10);
+  settle(m);
+  const QImage kept = m.wall();
+  const QImage before = kept.copy();
+  GetParam().apply(m);
+  m.repaint();
+  EXPECT_EQ(kept, before);
+  EXPECT_NE(m.wall(), before) << "the write changed the model's own wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, KeptWallCopy,
+    ::testing::Values(Write{"setPixel", [](PlayModel& m) { m.setPixel(3, 3, pureRed); }},
+                      Write{"thinLine",
+                            [](PlayModel& m) {
+                              m.moveTo(0, 40);
+                              m.lineTo(60, 44);
+                            }},
+                      Write{"wideLine",
+                            [](PlayModel& m) {
+                              m.setPenWidth(3);
+                              m.moveTo(50, 0);
+                              m.lineTo(52, 40);
+                            }},
+                      Write{"drawBitmap", [](PlayModel& m) { m.drawBitmap(40, 30); }},
+                      Write{"spriteMove", [](PlayModel& m) { m.setLeft(firstMosquitoSprite, 20); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tarvosh::window::testing

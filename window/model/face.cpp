@@ -9,6 +9,8 @@ namespace tarvosh::window {
 
 namespace {
 
+constexpr QRgb white = 0xffffffffu;
+
 // Premultiplied source over an opaque destination, per channel s + d * (255 - a) / 255.
 QRgb over(QRgb s, QRgb d) {
   const std::uint32_t keep = 255 - qAlpha(s);
@@ -21,7 +23,8 @@ QRgb over(QRgb s, QRgb d) {
 
 }  // namespace
 
-Face::Face(const QImage& image) : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
+Face::Face(const QImage& image)
+    : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), size_(image_.size()) {
   rows_.reserve(static_cast<std::size_t>(image_.height()) + 1);
   for (int y = 0; y < image_.height(); ++y) {
     rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
@@ -43,7 +46,7 @@ Face::Face(const QImage& image) : image_(image.convertToFormat(QImage::Format_AR
   rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
   onWhite_ = QImage(image_.size(), QImage::Format_RGB32);
   onWhite_.fill(Qt::white);
-  draw(onWhite_, QPoint(0, 0), onWhite_.rect());
+  draw(WallPixels::of(onWhite_), QPoint(0, 0), onWhite_.rect());
 }
 
 void Face::drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, int x1) const {
@@ -60,50 +63,41 @@ void Face::drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, i
   }
 }
 
-void Face::draw(QImage& wall, QPoint at, const QRect& area) const {
-  const QRect part = meet(QRect(at, image_.size()), area);
+void Face::draw(const WallPixels& wall, QPoint at, const QRect& area) const {
+  const QRect part = meet(QRect(at, size_), area);
   if (part.isEmpty()) return;
   const int x0 = part.left() - at.x();
   const int x1 = part.right() + 1 - at.x();
-  const int stride = static_cast<int>(wall.bytesPerLine() / 4);
-  QRgb* wallBits = reinterpret_cast<QRgb*>(wall.bits());
   const QRgb* faceBits = reinterpret_cast<const QRgb*>(image_.constBits());
   const int faceStride = static_cast<int>(image_.bytesPerLine() / 4);
   for (int wy = part.top(); wy <= part.bottom(); ++wy) {
     const int y = wy - at.y();
     const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(y) * faceStride;
-    drawRow(wallBits + static_cast<std::ptrdiff_t>(wy) * stride, at.x(), from, y, x0, x1);
+    drawRow(wall.row(wy), at.x(), from, y, x0, x1);
   }
 }
 
-void Face::drawOnWhite(QImage& wall, QPoint at, const QRect& area) const {
-  const QRect part = meet(QRect(at, onWhite_.size()), area);
-  if (part.isEmpty()) return;
-  const int stride = static_cast<int>(wall.bytesPerLine() / 4);
-  QRgb* wallBits = reinterpret_cast<QRgb*>(wall.bits());
+void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
   const QRgb* faceBits = reinterpret_cast<const QRgb*>(onWhite_.constBits());
   const int faceStride = static_cast<int>(onWhite_.bytesPerLine() / 4);
-  const int x0 = part.left() - at.x();
-  for (int wy = part.top(); wy <= part.bottom(); ++wy) {
-    const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(wy - at.y()) * faceStride + x0;
-    std::copy(from, from + part.width(), wallBits + static_cast<std::ptrdiff_t>(wy) * stride + part.left());
+  for (int wy = area.top(); wy <= area.bottom(); ++wy) {
+    QRgb* row = wall.row(wy);
+    if (wy < part.top() || wy > part.bottom()) {
+      std::fill(row + area.left(), row + area.right() + 1, white);
+      continue;
+    }
+    const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(wy - at.y()) * faceStride + (part.left() - at.x());
+    std::fill(row + area.left(), row + part.left(), white);
+    std::copy(from, from + part.width(), row + part.left());
+    std::fill(row + part.right() + 1, row + area.right() + 1, white);
   }
 }
 
-void fillWhiteAround(QImage& wall, const QRect& area, const QRect& hole) {
-  fillWhite(wall, QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hole.top() - 1)));
-  fillWhite(wall, QRect(QPoint(area.left(), hole.bottom() + 1), QPoint(area.right(), area.bottom())));
-  fillWhite(wall, QRect(QPoint(area.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())));
-  fillWhite(wall, QRect(QPoint(hole.right() + 1, hole.top()), QPoint(area.right(), hole.bottom())));
-}
-
-void fillWhite(QImage& wall, const QRect& area) {
+void fillWhite(const WallPixels& wall, const QRect& area) {
   if (area.isEmpty()) return;
-  const int stride = static_cast<int>(wall.bytesPerLine() / 4);
-  QRgb* bits = reinterpret_cast<QRgb*>(wall.bits());
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* line = bits + static_cast<std::ptrdiff_t>(y) * stride;
-    std::fill(line + area.left(), line + area.right() + 1, 0xffffffffu);
+    QRgb* row = wall.row(y);
+    std::fill(row + area.left(), row + area.right() + 1, white);
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "window/model/wall_pixels.h"
+
 namespace tarvosh::window {
 
 // Transparent pixels are skipped, opaque runs copied and only part-transparent ones blended:
@@ -17,13 +19,14 @@ class Face {
   Face() = default;
   explicit Face(const QImage& image);  // any format; drawn as premultiplied ARGB
 
-  QSize size() const { return image_.size(); }
+  QSize size() const { return size_; }
   bool isNull() const { return image_.isNull(); }
   const QImage& image() const { return image_; }
   // Draws the face with its top-left corner at `at`, only inside `area` (which lies on the wall).
-  void draw(QImage& wall, QPoint at, const QRect& area) const;
-  // The same onto a white wall, in one copy per row: what filling `area` white and drawing gives.
-  void drawOnWhite(QImage& wall, QPoint at, const QRect& area) const;
+  void draw(const WallPixels& wall, QPoint at, const QRect& area) const;
+  // What filling `area` white and then drawing the face inside `part` gives, where `part`
+  // lies inside both `area` and the face: one pass over each row, with one copy for the face.
+  void drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const;
 
  private:
   struct Run {
@@ -34,14 +37,13 @@ class Face {
   // Row y of the face, columns x0..x1-1, onto the wall's row with the face's column 0 at offset.
   void drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, int x1) const;
   QImage image_;                     // Format_ARGB32_Premultiplied
+  QSize size_{0, 0};                 // image_'s, asked for at every repaint: QImage's is out of line
   QImage onWhite_;                   // the face over white, Format_RGB32
   std::vector<Run> runs_;            // row by row
   std::vector<std::uint32_t> rows_;  // rows_[y] .. rows_[y + 1]: the runs of row y
 };
 
 // Fills `area` (which lies on the wall) with white.
-void fillWhite(QImage& wall, const QRect& area);
-// Fills with white the part of `area` outside `hole`, which lies inside it.
-void fillWhiteAround(QImage& wall, const QRect& area, const QRect& hole);
+void fillWhite(const WallPixels& wall, const QRect& area);
 
 }  // namespace tarvosh::window

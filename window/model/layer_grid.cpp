@@ -25,6 +25,15 @@ void LayerGrid::add(int layer, const QRect& drawn) {
     for (int c = std::max(0, entry.x0 / cellSize); c <= c1; ++c) cell(c, r).push_back(entry);
 }
 
+// An area meets a handful of layers, mostly found already in order within one cell: an
+// insertion beats sorting and removing the duplicates that neighbouring cells give.
+void LayerGrid::insertOnce(int layer) {
+  auto at = found_.end();
+  while (at != found_.begin() && *(at - 1) > layer) --at;
+  if (at != found_.begin() && *(at - 1) == layer) return;
+  found_.insert(at, layer);
+}
+
 const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
   found_.clear();
   const int x0 = area.left(), y0 = area.top(), x1 = area.right(), y1 = area.bottom();
@@ -33,9 +42,7 @@ const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
   for (int r = std::max(0, y0 / cellSize); r <= r1; ++r)
     for (int c = std::max(0, x0 / cellSize); c <= c1; ++c)
       for (const Entry& e : cell(c, r))
-        if (e.x0 <= x1 && x0 <= e.x1 && e.y0 <= y1 && y0 <= e.y1) found_.push_back(e.layer);
-  std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        if (e.x0 <= x1 && x0 <= e.x1 && e.y0 <= y1 && y0 <= e.y1) insertOnce(e.layer);
   return found_;
 }
 

@@ -25,6 +25,7 @@ class LayerGrid {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive corners
   };
   std::vector<Entry>& cell(int column, int row) { return cells_[row * columns_ + column]; }
+  void insertOnce(int layer);  // into found_, kept sorted and without repeats
   int columns_ = 0;
   int rows_ = 0;
   std::vector<std::vector<Entry>> cells_;

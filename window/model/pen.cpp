@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 
 namespace tarvosh::window {
 
@@ -25,29 +24,6 @@ Pattern patternOf(PenStyle style) {
   }
   return {1, 1};
 }
-
-// Collects the bounding box of the pixels written.
-class Touched {
- public:
-  void add(int x0, int x1, int y) {
-    minX_ = std::min(minX_, x0);
-    maxX_ = std::max(maxX_, x1);
-    minY_ = std::min(minY_, y);
-    maxY_ = std::max(maxY_, y);
-  }
-  QRect rect() const {
-    if (minX_ > maxX_) return {};
-    return QRect(QPoint(minX_, minY_), QPoint(maxX_, maxY_));
-  }
-
- private:
-  int minX_ = INT32_MAX;
-  int maxX_ = INT32_MIN;
-  int minY_ = INT32_MAX;
-  int maxY_ = INT32_MIN;
-};
-
-QRgb* row(QImage& wall, int y) { return reinterpret_cast<QRgb*>(wall.scanLine(y)); }
 
 // The k range of a line's pixels whose major coordinate a0 + step * k lies on [0, extent).
 struct KRange {
@@ -72,7 +48,14 @@ KRange majorClip(std::int64_t a0, int step, std::int64_t count, std::int64_t ext
 // A thin line is recorded in pieces of this many steps.
 constexpr std::int64_t piece = 32;
 
-void thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern, ChangedArea& changed) {
+// The bounding box of the pixels a piece wrote: the line only moves one way along each axis,
+// so that is the box of the first and the last of them.
+QRect pieceBox(QPoint first, QPoint last) {
+  return QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
+               QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y())));
+}
+
+void thinLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern, ChangedArea& changed) {
   const std::int64_t dx = std::int64_t{to.x()} - from.x();
   const std::int64_t dy = std::int64_t{to.y()} - from.y();
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -83,40 +66,37 @@ void thinLine(QImage& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern, C
   const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
   const std::int64_t a0 = xMajor ? from.x() : from.y();
   const std::int64_t b0 = xMajor ? from.y() : from.x();
-  const std::int64_t majorExtent = xMajor ? wall.width() : wall.height();
-  const std::int64_t minorExtent = xMajor ? wall.height() : wall.width();
+  const std::int64_t majorExtent = xMajor ? wall.width : wall.height;
+  const std::int64_t minorExtent = xMajor ? wall.height : wall.width;
   const KRange k = majorClip(a0, majorStep, M, majorExtent);
   if (k.first > k.last) return;
 
   const __int128 start = __int128{2} * k.first * m + M;
-  std::int64_t offset = static_cast<std::int64_t>(start / (2 * M));
+  std::int64_t b = b0 + minorStep * static_cast<std::int64_t>(start / (2 * M));
   std::int64_t error = static_cast<std::int64_t>(start % (2 * M));
   const QRgb gap = qRgb(255, 255, 255);
-  QRgb* bits = reinterpret_cast<QRgb*>(wall.bits());
-  const std::ptrdiff_t stride = wall.bytesPerLine() / 4;
   std::int64_t phase = k.first % pattern.period;
-  Touched touched;
-  for (std::int64_t i = k.first; i <= k.last; ++i) {
-    const std::int64_t a = a0 + majorStep * i;
-    const std::int64_t b = b0 + minorStep * offset;
-    if (b >= 0 && b < minorExtent) {
-      const int x = static_cast<int>(xMajor ? a : b);
-      const int y = static_cast<int>(xMajor ? b : a);
-      bits[y * stride + x] = phase < pattern.on ? ink : gap;
-      touched.add(x, x, y);
+  for (std::int64_t pieceFirst = k.first; pieceFirst <= k.last; pieceFirst += piece) {
+    const std::int64_t pieceLast = std::min(k.last, pieceFirst + piece - 1);
+    QPoint first, last;
+    bool wrote = false;
+    for (std::int64_t i = pieceFirst; i <= pieceLast; ++i) {
+      if (b >= 0 && b < minorExtent) {
+        const int a = static_cast<int>(a0 + majorStep * i);
+        last = xMajor ? QPoint(a, static_cast<int>(b)) : QPoint(static_cast<int>(b), a);
+        wall.row(last.y())[last.x()] = phase < pattern.on ? ink : gap;
+        if (!wrote) first = last;
+        wrote = true;
+      }
+      if (++phase == pattern.period) phase = 0;
+      error += 2 * m;
+      if (error >= 2 * M) {
+        error -= 2 * M;
+        b += minorStep;
+      }
     }
-    if ((i - k.first) % piece == piece - 1) {
-      changed.add(touched.rect());
-      touched = Touched();
-    }
-    if (++phase == pattern.period) phase = 0;
-    error += 2 * m;
-    if (error >= 2 * M) {
-      error -= 2 * M;
-      ++offset;
-    }
+    if (wrote) changed.add(pieceBox(first, last));
   }
-  changed.add(touched.rect());
 }
 
 struct Span {
@@ -134,7 +114,7 @@ Span hull(Span a, Span b) {
 Span intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
 
 // The X values with coef * X in [lo, hi]; everything or nothing when coef is 0.
-Span solve(double coef, double lo, double hi) {
+inline Span solve(double coef, double lo, double hi) {
   if (coef == 0) return lo <= 0 && 0 <= hi ? Span{-1e300, 1e300} : Span{};
   if (coef > 0) return {lo / coef, hi / coef};
   return {hi / coef, lo / coef};
@@ -147,48 +127,59 @@ Span discRow(double cx, double cy, double r, double y) {
   return {cx - h, cx + h};
 }
 
-// The part of the row at height y within r of the segment's interior (the band between the caps).
-Span bandRow(QPointF p0, QPointF p1, double r, double y) {
-  const double ux = p1.x() - p0.x();
-  const double uy = p1.y() - p0.y();
-  const double lengthSquared = ux * ux + uy * uy;
-  if (lengthSquared == 0) return {};
-  const double dy = y - p0.y();
-  const double reach = r * std::sqrt(lengthSquared);
-  const Span along = solve(ux, -dy * uy, lengthSquared - dy * uy);
-  const Span across = solve(uy, dy * ux - reach, dy * ux + reach);
-  const Span band = intersect(along, across);
-  return {band.lo + p0.x(), band.hi + p0.x()};
-}
+// The part of each row within r of the segment's interior (the band between the caps). What
+// does not depend on the row is worked out once per line.
+class Band {
+ public:
+  Band(QPointF p0, QPointF p1, double r)
+      : p0_(p0), ux_(p1.x() - p0.x()), uy_(p1.y() - p0.y()), lengthSquared_(ux_ * ux_ + uy_ * uy_),
+        reach_(r * std::sqrt(lengthSquared_)) {}
+
+  Span row(double y) const {
+    if (lengthSquared_ == 0) return {};
+    const double dy = y - p0_.y();
+    const Span along = solve(ux_, -dy * uy_, lengthSquared_ - dy * uy_);
+    const Span across = solve(uy_, dy * ux_ - reach_, dy * ux_ + reach_);
+    const Span band = intersect(along, across);
+    return {band.lo + p0_.x(), band.hi + p0_.x()};
+  }
+
+ private:
+  QPointF p0_;
+  double ux_, uy_;
+  double lengthSquared_;
+  double reach_;
+};
 
 // Pixel p is inked when the point p + c lies within width / 2 of the segment: c is 0 for odd
 // widths and one half for even ones, so that a width-w pen covers w rows of a level line.
-void wideLine(QImage& wall, QPoint from, QPoint to, QRgb ink, int width, ChangedArea& changed) {
+void wideLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, int width, ChangedArea& changed) {
   const double r = width / 2.0;
   const double c = width % 2 == 0 ? 0.5 : 0.0;
   const QPointF p0 = from;
   const QPointF p1 = to;
+  const Band band(p0, p1, r);
   const double top = std::min(p0.y(), p1.y()) - r - c;
   const double bottom = std::max(p0.y(), p1.y()) + r - c;
   const int firstRow = static_cast<int>(std::max(0.0, std::ceil(top)));
-  const int lastRow = static_cast<int>(std::min<double>(wall.height() - 1, std::floor(bottom)));
+  const int lastRow = static_cast<int>(std::min<double>(wall.height - 1, std::floor(bottom)));
   for (int y = firstRow; y <= lastRow; ++y) {
     const double sy = y + c;
-    const Span s = hull(hull(discRow(p0.x(), p0.y(), r, sy), discRow(p1.x(), p1.y(), r, sy)),
-                        bandRow(p0, p1, r, sy));
+    const Span s = hull(hull(discRow(p0.x(), p0.y(), r, sy), discRow(p1.x(), p1.y(), r, sy)), band.row(sy));
     if (s.empty()) continue;
     const double left = std::max(0.0, std::ceil(s.lo - c));
-    const double right = std::min<double>(wall.width() - 1, std::floor(s.hi - c));
+    const double right = std::min<double>(wall.width - 1, std::floor(s.hi - c));
     if (left > right) continue;
-    QRgb* line = row(wall, y);
-    std::fill(line + static_cast<int>(left), line + static_cast<int>(right) + 1, ink);
-    changed.add(QRect(QPoint(static_cast<int>(left), y), QPoint(static_cast<int>(right), y)));
+    const int x0 = static_cast<int>(left);
+    const int x1 = static_cast<int>(right);
+    std::fill(wall.row(y) + x0, wall.row(y) + x1 + 1, ink);
+    changed.addRowSpan(y, x0, x1);
   }
 }
 
 }  // namespace
 
-void drawLine(QImage& wall, Pen& pen, QPoint to, ChangedArea& changed) {
+void drawLine(const WallPixels& wall, Pen& pen, QPoint to, ChangedArea& changed) {
   const QPoint from = pen.position;
   pen.position = to;
   const QRgb ink = wallColor(pen.color);
@@ -196,12 +187,6 @@ void drawLine(QImage& wall, Pen& pen, QPoint to, ChangedArea& changed) {
     thinLine(wall, from, to, ink, patternOf(pen.style), changed);
   else
     wideLine(wall, from, to, ink, pen.width, changed);
-}
-
-QRect setWallPixel(QImage& wall, QPoint at, Rgb color) {
-  if (!wall.rect().contains(at)) return {};
-  row(wall, at.y())[at.x()] = wallColor(color);
-  return QRect(at, QSize(1, 1));
 }
 
 }  // namespace tarvosh::window

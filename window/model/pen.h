@@ -7,6 +7,7 @@
 
 #include "swarm/port.h"
 #include "window/model/changed_area.h"
+#include "window/model/wall_pixels.h"
 
 namespace tarvosh::window {
 
@@ -21,12 +22,17 @@ struct Pen {
 // Widths 0 and 1 give the 1-pixel line: styled, gaps painted white, the end point left unset.
 // Wider pens give a solid line with round caps at both ends. The pixels written are recorded
 // in `changed` piece by piece, so a long slanting line does not record its whole bounding box.
-void drawLine(QImage& wall, Pen& pen, QPoint to, ChangedArea& changed);
-
-// Sets one pixel; returns its rectangle, or an empty one off the wall.
-QRect setWallPixel(QImage& wall, QPoint at, Rgb color);
+void drawLine(const WallPixels& wall, Pen& pen, QPoint to, ChangedArea& changed);
 
 // The RGB32 value of a colour.
 inline QRgb wallColor(Rgb c) { return qRgb(c.r, c.g, c.b); }
+
+// Sets one pixel and records it in `changed`; a point off the wall changes nothing.
+// Inline: a splash sets two single pixels for every stroke it draws.
+inline void setWallPixel(const WallPixels& wall, QPoint at, Rgb color, ChangedArea& changed) {
+  if (!wall.contains(at.x(), at.y())) return;
+  wall.row(at.y())[at.x()] = wallColor(color);
+  changed.addPixel(at.x(), at.y());
+}
 
 }  // namespace tarvosh::window

@@ -41,9 +41,16 @@ Component keyedComponent(QRect box, bool visible, Picture picture) {
 }  // namespace
 
 PlayModel::PlayModel(int screenWidth, int screenHeight)
-    : wall_(whiteWall(screenWidth, screenHeight)), changed_(wall_.size()) {
+    : wall_(whiteWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
   buildDesign();
   marks_.add(wall_.rect());
+}
+
+// A host may keep a copy of the wall, sharing its memory: the write after that detaches first,
+// as QImage's own writers would, so the copy keeps what it showed.
+const WallPixels& PlayModel::pixels() {
+  if (!wall_.isDetached()) pixels_ = WallPixels::of(wall_);
+  return pixels_;
 }
 
 void PlayModel::buildDesign() {
@@ -54,7 +61,7 @@ void PlayModel::buildDesign() {
   components_[named::hlop] = keyedComponent(QRect(168, 168, 45, 180), true, builtinSwatterPicture());
 }
 
-void PlayModel::markComponent(const QRect& box) { marks_.add(meet(box, wall_.rect())); }
+void PlayModel::markComponent(const QRect& box) { marks_.add(meet(box, pixels_.rect())); }
 
 // A hidden component covers nothing, so changing it marks nothing.
 void PlayModel::setBox(Sprite s, const QRect& box) {
@@ -122,9 +129,9 @@ Sprite PlayModel::createSprite() {
   return static_cast<Sprite>(components_.size() - 1);
 }
 
-void PlayModel::lineTo(int x, int y) { drawLine(wall_, pen_, QPoint(x, y), changed_); }
+void PlayModel::lineTo(int x, int y) { drawLine(pixels(), pen_, QPoint(x, y), changed_); }
 
-void PlayModel::setPixel(int x, int y, Rgb c) { changed_.add(setWallPixel(wall_, QPoint(x, y), c)); }
+void PlayModel::setPixel(int x, int y, Rgb c) { setWallPixel(pixels(), QPoint(x, y), c, changed_); }
 
 // A failed load leaves no bitmap to draw: the stale one would bake the wrong picture.
 bool PlayModel::loadBitmap(std::string_view file) {
@@ -142,9 +149,12 @@ void PlayModel::drawBitmap(int x, int y) {
   if (bitmap_.isNull()) return;
   const QRect area = QRect(QPoint(x, y), bitmap_.size()).intersected(wall_.rect());
   if (area.isEmpty()) return;
-  QPainter painter(&wall_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(area.topLeft(), bitmap_, area.translated(-x, -y));
+  {
+    QPainter painter(&wall_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), bitmap_, area.translated(-x, -y));
+  }
+  pixels_ = WallPixels::of(wall_);  // the painter wrote through the image
   changed_.add(area);
 }
 
@@ -177,6 +187,7 @@ void PlayModel::setCaption(std::string_view text) {
 
 void PlayModel::setScreenSize(int w, int h) {
   wall_ = whiteWall(w, h);
+  pixels_ = WallPixels::of(wall_);
   changed_.resize(wall_.size());
   marks_.clear();
   marks_.add(wall_.rect());
@@ -186,33 +197,33 @@ void PlayModel::invalidate(const QRect& r) { markComponent(r); }
 
 void PlayModel::repaint() {
   if (marks_.empty()) return;
+  const WallPixels& wall = pixels();
   grid_.reset(wall_.size());
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& c = components_[i];
-    if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall_.rect()));
+    if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall.rect()));
   }
   for (const QRect& area : marks_.disjointRects()) {
-    paintArea(area);
+    paintArea(wall, area);
     changed_.add(area);
   }
   marks_.clear();
 }
 
 // White, then the components bottom to top; the bottom one is copied already over white.
-void PlayModel::paintArea(const QRect& area) {
+void PlayModel::paintArea(const WallPixels& wall, const QRect& area) {
   const std::vector<int>& layers = grid_.layersMeeting(area);
   if (layers.empty()) {
-    fillWhite(wall_, area);
+    fillWhite(wall, area);
     return;
   }
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const Component& c = components_[static_cast<std::size_t>(layers[i])];
     const QRect part = meet(c.drawnRect(), area);
     if (i == 0) {
-      fillWhiteAround(wall_, area, part);
-      c.face->drawOnWhite(wall_, c.box.topLeft(), part);
+      c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
     } else {
-      c.face->draw(wall_, c.box.topLeft(), part);
+      c.face->draw(wall, c.box.topLeft(), part);
     }
   }
 }

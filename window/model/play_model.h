@@ -19,6 +19,7 @@
 #include "window/model/pointer_capture.h"
 #include "window/model/repaint_marks.h"
 #include "window/model/route_target.h"
+#include "window/model/wall_pixels.h"
 
 namespace tarvosh::window {
 
@@ -51,8 +52,8 @@ class PlayModel final : public Port {
   bool loadBitmap(std::string_view file) override;
   void drawBitmap(int x, int y) override;
 
-  int screenWidth() const override { return wall_.width(); }
-  int screenHeight() const override { return wall_.height(); }
+  int screenWidth() const override { return pixels_.width; }
+  int screenHeight() const override { return pixels_.height; }
   void setTimerInterval(Timer t, int ms) override { timers_[index(t)].interval = ms; }
   void setTimerEnabled(Timer t, bool on) override { timers_[index(t)].enabled = on; }
   void hidePointer() override { pointerHidden_ = true; }
@@ -103,15 +104,17 @@ class PlayModel final : public Port {
   static std::size_t index(Timer t) { return t == Timer::Timer1 ? 0 : 1; }
   const Component& at(Sprite s) const { return components_.at(static_cast<std::size_t>(s)); }
   Component& at(Sprite s) { return components_.at(static_cast<std::size_t>(s)); }
+  const WallPixels& pixels();
   void buildDesign();
   void setBox(Sprite s, const QRect& box);
   void setPicture(Sprite s, Picture picture);
   void relabel();
   void markComponent(const QRect& box);
   void failLoad(std::string_view file, std::string message);
-  void paintArea(const QRect& area);
+  void paintArea(const WallPixels& wall, const QRect& area);
 
   QImage wall_;
+  WallPixels pixels_;  // wall_'s memory; see pixels()
   Pen pen_;
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
   RepaintMarks marks_;
