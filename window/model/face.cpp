@@ -9,8 +9,6 @@ namespace tarvosh::window {
 
 namespace {
 
-constexpr QRgb white = 0xffffffffu;
-
 // Premultiplied source over an opaque destination, per channel s + d * (255 - a) / 255.
 QRgb over(QRgb s, QRgb d) {
   const std::uint32_t keep = 255 - qAlpha(s);
@@ -23,28 +21,30 @@ QRgb over(QRgb s, QRgb d) {
 
 }  // namespace
 
+// Squashing a mosquito loads and builds a face each time, so the loops below read the size
+// once rather than through QImage's out-of-line accessors at every pixel.
 Face::Face(const QImage& image)
     : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), size_(image_.size()) {
-  rows_.reserve(static_cast<std::size_t>(image_.height()) + 1);
-  for (int y = 0; y < image_.height(); ++y) {
+  const int width = size_.width();
+  rows_.reserve(static_cast<std::size_t>(size_.height()) + 1);
+  for (int y = 0; y < size_.height(); ++y) {
     rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
     const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-    for (int x = 0; x < image_.width();) {
+    for (int x = 0; x < width;) {
       const int alpha = qAlpha(line[x]);
       int end = x + 1;
       if (alpha == 0) {
-        while (end < image_.width() && qAlpha(line[end]) == 0) ++end;
+        while (end < width && qAlpha(line[end]) == 0) ++end;
       } else {
         const bool opaque = alpha == 255;
-        while (end < image_.width() && qAlpha(line[end]) != 0 && (qAlpha(line[end]) == 255) == opaque)
-          ++end;
+        while (end < width && qAlpha(line[end]) != 0 && (qAlpha(line[end]) == 255) == opaque) ++end;
         runs_.push_back({x, end - x, opaque});
       }
       x = end;
     }
   }
   rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
-  onWhite_ = QImage(image_.size(), QImage::Format_RGB32);
+  onWhite_ = QImage(size_, QImage::Format_RGB32);
   onWhite_.fill(Qt::white);
   draw(WallPixels::of(onWhite_), QPoint(0, 0), onWhite_.rect());
 }
@@ -77,27 +77,30 @@ void Face::draw(const WallPixels& wall, QPoint at, const QRect& area) const {
   }
 }
 
-void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
+void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area) const {
+  const QRect part = meet(QRect(at, size_), area);
+  if (part.isEmpty()) return;
   const QRgb* faceBits = reinterpret_cast<const QRgb*>(onWhite_.constBits());
   const int faceStride = static_cast<int>(onWhite_.bytesPerLine() / 4);
-  for (int wy = area.top(); wy <= area.bottom(); ++wy) {
-    QRgb* row = wall.row(wy);
-    if (wy < part.top() || wy > part.bottom()) {
-      std::fill(row + area.left(), row + area.right() + 1, white);
-      continue;
-    }
-    const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(wy - at.y()) * faceStride + (part.left() - at.x());
-    std::fill(row + area.left(), row + part.left(), white);
-    std::copy(from, from + part.width(), row + part.left());
-    std::fill(row + part.right() + 1, row + area.right() + 1, white);
+  const int x0 = part.left() - at.x();
+  for (int wy = part.top(); wy <= part.bottom(); ++wy) {
+    const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(wy - at.y()) * faceStride + x0;
+    std::copy(from, from + part.width(), wall.row(wy) + part.left());
   }
+}
+
+void fillWhiteAround(const WallPixels& wall, const QRect& area, const QRect& hole) {
+  fillWhite(wall, QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hole.top() - 1)));
+  fillWhite(wall, QRect(QPoint(area.left(), hole.bottom() + 1), QPoint(area.right(), area.bottom())));
+  fillWhite(wall, QRect(QPoint(area.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())));
+  fillWhite(wall, QRect(QPoint(hole.right() + 1, hole.top()), QPoint(area.right(), hole.bottom())));
 }
 
 void fillWhite(const WallPixels& wall, const QRect& area) {
   if (area.isEmpty()) return;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     QRgb* row = wall.row(y);
-    std::fill(row + area.left(), row + area.right() + 1, white);
+    std::fill(row + area.left(), row + area.right() + 1, 0xffffffffu);
   }
 }
 

@@ -24,9 +24,8 @@ class Face {
   const QImage& image() const { return image_; }
   // Draws the face with its top-left corner at `at`, only inside `area` (which lies on the wall).
   void draw(const WallPixels& wall, QPoint at, const QRect& area) const;
-  // What filling `area` white and then drawing the face inside `part` gives, where `part`
-  // lies inside both `area` and the face: one pass over each row, with one copy for the face.
-  void drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const;
+  // The same onto a white wall, in one copy per row: what filling `area` white and drawing gives.
+  void drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area) const;
 
  private:
   struct Run {
@@ -45,5 +44,7 @@ class Face {
 
 // Fills `area` (which lies on the wall) with white.
 void fillWhite(const WallPixels& wall, const QRect& area);
+// Fills with white the part of `area` outside `hole`, which lies inside it.
+void fillWhiteAround(const WallPixels& wall, const QRect& area, const QRect& hole);
 
 }  // namespace tarvosh::window
