@@ -168,6 +168,17 @@ TEST(Form1, TheWallChangingUnderAButtonDoesNotRepaintIt) {
   EXPECT_TRUE((onForm.painted & button1->geometry()).isEmpty()) << rectsOf(onForm.painted);
 }
 
+TEST(Form1, AButtonRepaintingItselfLeavesTheWallUnderItAlone) {
+  auto form = shownForm(0);
+  QTest::qWait(100);
+  ASSERT_FALSE(form->model().repaintPending());
+  PaintWatch onForm(*form);
+  for (QPushButton* b : {form->buttons().BitBtn1, form->buttons().Button1, form->buttons().Button2}) b->repaint();
+  QTest::qWait(30);
+  EXPECT_TRUE(onForm.painted.isEmpty()) << rectsOf(onForm.painted);
+  EXPECT_FALSE(form->model().repaintPending()) << "a button's repaint is no request to repaint the wall";
+}
+
 TEST(Form1, APressOnTheSwatterSwatsAndADoubleClickCountsAsAPress) {
   auto form = shownForm(0);
   const Swarm& swarm = form->swarm();

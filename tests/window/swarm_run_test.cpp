@@ -11,14 +11,22 @@
 namespace tarvosh::window::testing {
 namespace {
 
-TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMarks) {
-  PlayModel m(1920, 1080);
-  m.setPictureFolder(TARVOSH_PICTURE_DIR);
-  Generator random(20240611);
+// The real swarm created with `count` mosquitoes on a full-size model that reads the built pictures.
+struct SwarmOnWall {
+  explicit SwarmOnWall(std::uint8_t count) {
+    m.setPictureFolder(TARVOSH_PICTURE_DIR);
+    swarm.mosquitoCount = count;
+    FormCreate(swarm, field);
+  }
+  PlayModel m{1920, 1080};
+  Generator random{20240611};
   Swarm swarm;
-  swarm.mosquitoCount = 20;
   Field field{m, random};
-  FormCreate(swarm, field);
+};
+
+TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMarks) {
+  SwarmOnWall run(20);
+  auto& [m, random, swarm, field] = run;
   EXPECT_TRUE(m.pointerHidden());
   m.repaint();
   for (int tick = 1; tick <= 500; ++tick) {
@@ -53,13 +61,8 @@ TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMar
 // The host flushes the change list rectangle by rectangle: for a hundred mosquitoes flying it
 // must stay a few hundred rectangles, and still hold every pixel that changed.
 TEST(SwarmRun, AHundredFlyingMosquitoesFlushAFewHundredRectanglesATick) {
-  PlayModel m(1920, 1080);
-  m.setPictureFolder(TARVOSH_PICTURE_DIR);
-  Generator random(20240611);
-  Swarm swarm;
-  swarm.mosquitoCount = 100;
-  Field field{m, random};
-  FormCreate(swarm, field);
+  SwarmOnWall run(100);
+  auto& [m, random, swarm, field] = run;
   m.repaint();
   m.takeChangedArea();
   int most = 0;

@@ -15,12 +15,6 @@ inline QRect meet(const QRect& a, const QRect& b) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// The bounding rectangle of two non-empty rectangles.
-inline QRect unite(const QRect& a, const QRect& b) {
-  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
 inline bool overlaps(const QRect& a, const QRect& b) {
   return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
          b.top() <= a.bottom();

@@ -16,7 +16,7 @@ void RepaintMarks::add(const QRect& r) {
       const auto begin = rects_.begin() + static_cast<std::ptrdiff_t>(g.first);
       if (std::any_of(begin, rects_.end(), [&](const QRect& m) { return inside(r, m); })) return;
       rects_.push_back(r);
-      g.bounds = unite(g.bounds, r);
+      g.bounds |= r;
       ++g.count;
       return;
     }

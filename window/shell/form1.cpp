@@ -176,9 +176,9 @@ void TForm1::follow(Timer timer, TickTimer& ticks) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
-  // What the system asks for beyond our own flushes loses its marks, as any repaint does. A
-  // button repainting itself has the wall under it painted too; that is no such request.
-  const QRegion asked = event->region() - requested_ - buttonArea();
+  // What the system asks for beyond our own flushes loses its marks, as any repaint does. The
+  // buttons are opaque, so their own repaints never ask for the wall under them.
+  const QRegion asked = event->region() - requested_;
   requested_ -= event->region();
   for (const QRect& r : asked) model_.invalidate(r);
   if (!asked.isEmpty()) scheduleRepaint();
