@@ -1,17 +1,26 @@
-// The program's entry: the count prompt, then the play window until it closes.
+// The program's entry: the command line, the count prompt unless -n gave it, then the play window until it closes.
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdint>
 
 #include "window/shell/application_error.h"
+#include "window/shell/command_line.h"
 #include "window/shell/count_prompt.h"
 #include "window/shell/form1.h"
+#include "window/shell/game_icon.h"
 
 int main(int argc, char** argv) {
   using namespace tarvosh::shell;
+  // Help, the version and mistakes in the game's own options need no display.
+  if (const auto exitCode = endHere(readCommandLine(argumentsOf(argc, argv)), false)) return *exitCode;
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(gameIcon());
+  const CommandLine options = readCommandLine(QCoreApplication::arguments());
+  if (const auto exitCode = endHere(options, true)) return *exitCode;
   std::uint8_t mosquitoCount = 20;
-  {
+  if (options.count) {
+    mosquitoCount = *options.count;
+  } else {
     QInputDialog prompt;
     setUpCountPrompt(prompt);
     const QString answer = askCount(prompt);
@@ -25,7 +34,8 @@ int main(int argc, char** argv) {
   }
   // Set after the prompt, so that the prompt's caption stays exactly its own.
   QApplication::setApplicationDisplayName(QStringLiteral("Tarvosh"));
-  TForm1 Form1(mosquitoCount);
+  TForm1 Form1(mosquitoCount,
+               chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
   Form1.showCoveringScreen();
   return QApplication::exec();
 }

@@ -1,0 +1,134 @@
+// The command line: each option and each bad value with its exit code, the screens on two offscreen screens.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/shell/command_line.h"
+#include "window/shell/form1.h"
+
+namespace {
+
+using tarvosh::shell::chooseScreen;
+using tarvosh::shell::CommandLine;
+using tarvosh::shell::endHere;
+using tarvosh::shell::readCommandLine;
+using Action = CommandLine::Action;
+
+struct Case {
+  std::vector<const char*> arguments;
+  Action action;
+  std::optional<int> count;       // for play
+  const char* screen;             // for play
+  const char* text;               // a part of what is printed
+  std::optional<int> exitCode;    // once the display is open
+  bool waitsForQt = false;        // the option may be Qt's: judged only once the display is open
+};
+
+const Case cases[] = {
+    {{}, Action::play, std::nullopt, "", "", std::nullopt},
+    {{"-n", "0"}, Action::play, 0, "", "", std::nullopt},
+    {{"-n", "100"}, Action::play, 100, "", "", std::nullopt},
+    {{"--count=7"}, Action::play, 7, "", "", std::nullopt},
+    {{"--count", "007"}, Action::play, 7, "", "", std::nullopt},
+    {{"-n", "5", "-n", "6"}, Action::play, 6, "", "", std::nullopt},
+    {{"--screen", "Side", "-n", "3"}, Action::play, 3, "Side", "", std::nullopt},
+    {{"--screen", "1"}, Action::play, std::nullopt, "1", "", std::nullopt},
+    // Not the prompt's rules: no wrap, no clamp, no sign, no hexadecimal, no spaces.
+    {{"-n", "101"}, Action::usageError, {}, "", "from 0 to 100, not '101'", 2},
+    {{"-n", "256"}, Action::usageError, {}, "", "not '256'", 2},
+    {{"-n", "-1"}, Action::usageError, {}, "", "not '-1'", 2},
+    {{"-n", "+5"}, Action::usageError, {}, "", "not '+5'", 2},
+    {{"-n", "$14"}, Action::usageError, {}, "", "not '$14'", 2},
+    {{"-n", " 5"}, Action::usageError, {}, "", "not ' 5'", 2},
+    {{"-n", "abc"}, Action::usageError, {}, "", "not 'abc'", 2},
+    {{"-n", ""}, Action::usageError, {}, "", "not ''", 2},
+    {{"-n"}, Action::usageError, {}, "", "Missing value after '-n'", 2},
+    {{"--screen", ""}, Action::usageError, {}, "", "--screen needs a name", 2},
+    {{"stray"}, Action::usageError, {}, "", "unexpected argument 'stray'", 2},
+    {{"--bogus"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2, true},
+    {{"-display", ":1"}, Action::usageError, {}, "", "Unknown option 'display'", 2, true},
+    {{"-h"}, Action::print, {}, "", "Usage: tarvosh [options]", 0},
+    {{"--help", "-n", "abc"}, Action::print, {}, "", "--list-screens", 0},
+    {{"-v"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
+    {{"--version"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
+    {{"--list-screens", "-n", "4"}, Action::listScreens, {}, "", "", 0},
+};
+
+QScreen* screenNamed(const char* name) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->name() == QLatin1String(name)) return screen;
+  return nullptr;
+}
+
+std::string describe(const Case& c) {
+  std::string text = "tarvosh";
+  for (const char* a : c.arguments) text += std::string(" '") + a + "'";
+  return text;
+}
+
+TEST(CommandLine, EachOptionAndEachBadValue) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c));
+    QStringList arguments{QStringLiteral("tarvosh")};
+    for (const char* a : c.arguments) arguments << QString::fromUtf8(a);
+    const CommandLine line = readCommandLine(arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.text))) << line.text.toStdString();
+    EXPECT_EQ(line.unknownOption, c.waitsForQt);
+    if (c.action == Action::play) {
+      EXPECT_EQ(line.count ? std::optional<int>(*line.count) : std::nullopt, c.count);
+      EXPECT_EQ(line.screen.toStdString(), c.screen);
+    }
+    if (c.waitsForQt || c.action == Action::listScreens) {
+      EXPECT_EQ(endHere(line, false), std::nullopt);
+    }
+    EXPECT_EQ(endHere(line, true), c.exitCode);
+  }
+}
+
+TEST(CommandLine, ScreensByNameOrNumber) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2) << "the two-screen offscreen configuration is not in use";
+  QScreen* const primary = QGuiApplication::primaryScreen();
+  const struct {
+    const char* wanted;
+    QScreen* screen;
+  } choices[] = {{"", primary},         {"Wall", screenNamed("Wall")}, {"Side", screenNamed("Side")},
+                 {"0", screens[0]},      {"1", screens[1]},             {"2", nullptr},
+                 {"-1", nullptr},        {"side", nullptr}};
+  for (const auto& choice : choices) {
+    SCOPED_TRACE(choice.wanted);
+    EXPECT_EQ(chooseScreen(QString::fromUtf8(choice.wanted), screens, primary), choice.screen);
+  }
+  // Listed in the order the numbers count, the primary one marked.
+  const QString list = tarvosh::shell::screenList(screens, primary);
+  const auto line = [&](const char* name, const char* geometry) {
+    QScreen* const screen = screenNamed(name);
+    return QStringLiteral("%1\t%2\t%3%4\n")
+        .arg(screens.indexOf(screen))
+        .arg(QLatin1String(name), QLatin1String(geometry), screen == primary ? "\tprimary" : "");
+  };
+  EXPECT_TRUE(list.contains(line("Wall", "1280x800+0+0"))) << list.toStdString();
+  EXPECT_TRUE(list.contains(line("Side", "1024x768+1280+0"))) << list.toStdString();
+  EXPECT_EQ(list.count(QLatin1Char('\n')), 2);
+  EXPECT_EQ(endHere(readCommandLine({"tarvosh", "--screen", "2"}), true), 2);
+}
+
+// The chosen screen, not the primary one, sets the wall's size and the window's place.
+TEST(CommandLine, TheWindowCoversTheChosenScreen) {
+  // Whichever of the two is not the primary one.
+  QScreen* const side = QGuiApplication::screens().value(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()) == 0 ? 1 : 0);
+  ASSERT_NE(side, nullptr);
+  tarvosh::shell::TForm1 form(3, side);
+  form.showCoveringScreen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(form.screen(), side);
+  EXPECT_EQ(form.geometry(), side->geometry());
+}
+
+}  // namespace

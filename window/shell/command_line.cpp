@@ -1,0 +1,149 @@
+// The command line on Qt's parser: Qt's own options are long options with one dash, so ours are too.
+#include "window/shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QRect>
+#include <cstdio>
+
+#ifndef TARVOSH_VERSION
+#error "TARVOSH_VERSION comes from the build"
+#endif
+
+namespace tarvosh::shell {
+
+namespace {
+
+constexpr int maxCount = 100;  // the size of the swarm's tables
+
+struct Options {
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QStringLiteral("Show the version and exit.")};
+  QCommandLineOption count{{QStringLiteral("n"), QStringLiteral("count")},
+                           QStringLiteral("Play with <N> mosquitoes, 0 to 100, without asking."), QStringLiteral("N")};
+  QCommandLineOption screen{QStringLiteral("screen"),
+                            QStringLiteral("Cover this screen, by name or by number from 0 (default: the primary one)."),
+                            QStringLiteral("name|index")};
+  QCommandLineOption listScreens{QStringLiteral("list-screens"), QStringLiteral("List the screens and exit.")};
+};
+
+QString helpText(QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  // Without an application object the parser knows no program name; the installed name is the one to type.
+  text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: tarvosh [options]"));
+  return text + QStringLiteral("\nQt's own options, such as -platform and -display, work as well.\n"
+                               "Without -n the game asks how many mosquitoes will fly.\n");
+}
+
+CommandLine ending(CommandLine::Action action, const QString& text) {
+  CommandLine line;
+  line.action = action;
+  line.text = text;
+  return line;
+}
+
+CommandLine usageError(const QString& message, bool unknownOption = false) {
+  CommandLine line = ending(CommandLine::Action::usageError,
+                            QStringLiteral("tarvosh: %1\nTry 'tarvosh --help' for the options.\n").arg(message));
+  line.unknownOption = unknownOption;
+  return line;
+}
+
+// Plain decimal digits only: a command line is not the prompt, and nothing wraps here.
+std::optional<std::uint8_t> countFrom(const QString& text) {
+  if (text.isEmpty() || text.size() > 3) return std::nullopt;
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  const int value = text.toInt();
+  if (value > maxCount) return std::nullopt;
+  return static_cast<std::uint8_t>(value);
+}
+
+void print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+CommandLine readCommandLine(const QStringList& arguments) {
+  const Options options;
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral("Swat the mosquitoes flying on a white wall."));
+  parser.addOptions({options.help, options.version, options.count, options.screen, options.listScreens});
+
+  if (!parser.parse(arguments)) return usageError(parser.errorText(), !parser.unknownOptionNames().isEmpty());
+  if (parser.isSet(options.help)) return ending(CommandLine::Action::print, helpText(parser));
+  if (parser.isSet(options.version))
+    return ending(CommandLine::Action::print, QStringLiteral("tarvosh " TARVOSH_VERSION "\n"));
+  if (!parser.positionalArguments().isEmpty())
+    return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+  CommandLine line;
+  if (parser.isSet(options.count)) {
+    line.count = countFrom(parser.value(options.count));
+    if (!line.count)
+      return usageError(QStringLiteral("the count must be a whole number from 0 to 100, not '%1'")
+                            .arg(parser.value(options.count)));
+  }
+  line.screen = parser.value(options.screen);
+  if (parser.isSet(options.screen) && line.screen.isEmpty()) return usageError(QStringLiteral("--screen needs a name"));
+  if (parser.isSet(options.listScreens)) line.action = CommandLine::Action::listScreens;
+  return line;
+}
+
+QScreen* chooseScreen(const QString& wanted, const QList<QScreen*>& screens, QScreen* primary) {
+  if (wanted.isEmpty()) return primary;
+  for (QScreen* screen : screens)
+    if (screen->name() == wanted) return screen;
+  bool isNumber = false;
+  const int index = wanted.toInt(&isNumber);
+  if (isNumber && index >= 0 && index < screens.size()) return screens[index];
+  return nullptr;
+}
+
+QString screenList(const QList<QScreen*>& screens, QScreen* primary) {
+  QString list;
+  for (int i = 0; i < screens.size(); ++i) {
+    const QRect g = screens[i]->geometry();
+    list += QStringLiteral("%1\t%2\t%3x%4+%5+%6%7\n")
+                .arg(i)
+                .arg(screens[i]->name())
+                .arg(g.width())
+                .arg(g.height())
+                .arg(g.x())
+                .arg(g.y())
+                .arg(screens[i] == primary ? QStringLiteral("\tprimary") : QString());
+  }
+  return list;
+}
+
+std::optional<int> endHere(const CommandLine& line, bool displayOpen) {
+  switch (line.action) {
+    case CommandLine::Action::print: print(stdout, line.text); return 0;
+    case CommandLine::Action::usageError:
+      if (line.unknownOption && !displayOpen) return std::nullopt;
+      print(stderr, line.text);
+      return usageErrorExitCode;
+    case CommandLine::Action::listScreens:
+      if (!displayOpen) return std::nullopt;
+      print(stdout, screenList(QGuiApplication::screens(), QGuiApplication::primaryScreen()));
+      return 0;
+    case CommandLine::Action::play: break;
+  }
+  if (displayOpen && !chooseScreen(line.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen())) {
+    print(stderr, usageError(QStringLiteral("no screen '%1'; 'tarvosh --list-screens' lists them").arg(line.screen)).text);
+    return usageErrorExitCode;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvosh::shell

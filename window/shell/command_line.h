@@ -1,0 +1,50 @@
+// The game's command line: help, version, the count without the prompt, the screen to cover.
+#pragma once
+
+#include <QList>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace tarvosh::shell {
+
+struct CommandLine {
+  enum class Action {
+    play,         // start the game
+    print,        // print text (help, version) and end with 0
+    listScreens,  // print the screens and end with 0
+    usageError,   // print text on stderr and end with 2
+  };
+  Action action = Action::play;
+  std::optional<std::uint8_t> count;  // -n: play this many without asking
+  QString screen;                     // --screen: a name or an index; empty for the primary screen
+  QString text;                       // what to print for print and usageError
+  // The error is an option we do not know, which may be one of Qt's before Qt has taken its own.
+  bool unknownOption = false;
+};
+
+// The program's arguments as Qt strings, before an application object exists.
+QStringList argumentsOf(int argc, char** argv);
+
+// Reads the arguments, the program's name first. Qt's own options must have been taken out already,
+// or they count as unknown options.
+CommandLine readCommandLine(const QStringList& arguments);
+
+// Exit code for the actions that end the program at once.
+inline constexpr int usageErrorExitCode = 2;
+
+// The screen named or numbered (from 0) by what --screen gave; the primary screen when it is empty;
+// nullptr when no screen matches.
+QScreen* chooseScreen(const QString& wanted, const QList<QScreen*>& screens, QScreen* primary);
+
+// One line per screen: index, name, geometry, and "primary" on the primary one.
+QString screenList(const QList<QScreen*>& screens, QScreen* primary);
+
+// Prints what the command line asks for and gives the exit code when the program ends here; empty
+// to play. Before the display is open, unknown options (perhaps Qt's) and the screens wait for it.
+// Once it is open, a --screen that matches no screen is a usage error.
+std::optional<int> endHere(const CommandLine& line, bool displayOpen);
+
+}  // namespace tarvosh::shell
