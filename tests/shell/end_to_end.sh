@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; then a bad count.
+# The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; then a bad count;
+# then the command line's count and second screen.
 # Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
 set -euo pipefail
 
@@ -7,6 +8,8 @@ program=$1
 shots=${2:-$(mktemp -d)}
 width=1280
 height=800
+side_width=1024  # the second X screen
+side_height=768
 mkdir -p "$shots"
 
 if [ ! -x "$program" ]; then
@@ -33,7 +36,8 @@ start_xvfb() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -br 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -screen 1 "${side_width}x${side_height}x24" -nolisten tcp -br \
+    3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 number <"$fifo" || number=""
   rm -f "$fifo"
@@ -95,8 +99,16 @@ at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
 start_game() {
   # From elsewhere, to show that the launcher finds the picture files on its own.
-  (cd / && exec "$program") &
+  (cd / && exec "$program" "$@") &
   game_pid=$!
+}
+
+# Mosquitoes in a screenshot of the second screen at the start: dark blobs away from the swatter and the buttons.
+mosquitoes_in() {
+  convert "$1" -fill white -draw "rectangle 160,160 220,355" -draw "rectangle 890,575 $side_width,$side_height" \
+    -colorspace gray -threshold 99% -negate -morphology Dilate Square:3 \
+    -define connected-components:verbose=true -define connected-components:area-threshold=30 \
+    -connected-components 8 null: | grep -c '(255' || true
 }
 
 start_xvfb
@@ -155,3 +167,26 @@ keys_to "$box" key Return
 wait_for_exit
 [ "$rc" = 1 ] || fail "the Application Error box ended the game with exit code $rc"
 echo "abc: Application Error box, exit code 1"
+
+# The count and the screen from the command line: no prompt, the second X screen covered, five mosquitoes.
+start_game -n 5 --screen 1
+wall=$(find_window '^Tarvosh$') || fail "no play window with -n 5 --screen 1"
+xdotool search --name '^\+Mevo\+$' >/dev/null 2>&1 && fail "-n 5 still asked for the count"
+geometry=$(xdotool getwindowgeometry "$wall" | tr -s ' \n' ' ')
+case "$geometry" in
+  *"Position: 0,0 (screen: 1) Geometry: ${side_width}x${side_height}"*) ;;
+  *) fail "with --screen 1 the play window is at: $geometry" ;;
+esac
+# Two mosquitoes may cross or pass under the swatter in one shot, so the most in a few shots counts.
+most=0
+for shot in 1 2 3 4 5; do
+  DISPLAY="$DISPLAY.1" import -window root "$shots/side-$shot.png"
+  seen=$(mosquitoes_in "$shots/side-$shot.png")
+  [ "$seen" -gt "$most" ] && most=$seen
+  sleep 0.3
+done
+[ "$most" = 5 ] || fail "-n 5 shows at most $most mosquitoes"
+keys_to "$wall" key Escape
+wait_for_exit
+[ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
+echo "-n 5 --screen 1: no prompt, the second screen covered, 5 mosquitoes"
