@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = endHere(readCommandLine(argumentsOf(argc, argv)), false)) return *exitCode;
   QApplication app(argc, argv);
   QApplication::setWindowIcon(gameIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
   const CommandLine options = readCommandLine(QCoreApplication::arguments());
   if (const auto exitCode = endHere(options, true)) return *exitCode;
   std::uint8_t mosquitoCount = 20;
