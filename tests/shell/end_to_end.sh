@@ -16,7 +16,7 @@ if [ ! -x "$program" ]; then
   echo "SKIP: $program is not installed (cmake --install <build> --prefix <build>/stage)"
   exit 77
 fi
-for tool in Xvfb xdotool import convert compare xdpyinfo; do
+for tool in Xvfb xdotool import convert compare xdpyinfo xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/install-deps --test)"; exit 1; }
 done
 
@@ -177,6 +177,7 @@ case "$geometry" in
   *"Position: 0,0 (screen: 1) Geometry: ${side_width}x${side_height}"*) ;;
   *) fail "with --screen 1 the play window is at: $geometry" ;;
 esac
+xprop -id "$wall" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the play window carries no 32 x 32 icon"
 # Two mosquitoes may cross or pass under the swatter in one shot, so the most in a few shots counts.
 most=0
 for shot in 1 2 3 4 5; do
@@ -189,4 +190,4 @@ done
 keys_to "$wall" key Escape
 wait_for_exit
 [ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
-echo "-n 5 --screen 1: no prompt, the second screen covered, 5 mosquitoes"
+echo "-n 5 --screen 1: no prompt, the second screen covered, the icon set, 5 mosquitoes"
