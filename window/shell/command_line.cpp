@@ -6,6 +6,8 @@
 #include <QRect>
 #include <cstdio>
 
+#include "swarm/swarm.h"
+
 #ifndef TARVOSH_VERSION
 #error "TARVOSH_VERSION comes from the build"
 #endif
@@ -13,8 +15,6 @@
 namespace tarvosh::shell {
 
 namespace {
-
-constexpr int maxCount = 100;  // the size of the swarm's tables
 
 struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
@@ -56,7 +56,7 @@ std::optional<std::uint8_t> countFrom(const QString& text) {
   for (const QChar c : text)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
   const int value = text.toInt();
-  if (value > maxCount) return std::nullopt;
+  if (value > swarmCapacity) return std::nullopt;
   return static_cast<std::uint8_t>(value);
 }
 
