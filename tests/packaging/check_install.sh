@@ -25,7 +25,7 @@ expected=(
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/tarvosh.png")
-  identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/tarvosh.png" | grep -qx "${size}x${size}" ||
+  [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/tarvosh.png")" = "${size}x${size}" ] ||
     fail "the ${size}x${size} icon has the wrong size"
 done
 for file in "${expected[@]}"; do

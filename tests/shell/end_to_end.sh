@@ -36,8 +36,10 @@ start_xvfb() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
+  # -noreset: no fresh start of the server each time its last client (xdpyinfo, a game) leaves, so that
+  # the next game never connects while the two screens are being set up again.
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -screen 1 "${side_width}x${side_height}x24" -nolisten tcp -br \
-    3>"$fifo" >/dev/null 2>&1 &
+    -noreset 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 number <"$fifo" || number=""
   rm -f "$fifo"
@@ -177,7 +179,14 @@ case "$geometry" in
   *"Position: 0,0 (screen: 1) Geometry: ${side_width}x${side_height}"*) ;;
   *) fail "with --screen 1 the play window is at: $geometry" ;;
 esac
-xprop -id "$wall" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the play window carries no 32 x 32 icon"
+# Qt may set the icon just after the window shows. grep reads all of xprop's long output: with pipefail, a
+# grep -q leaving early would fail the pipe with xprop's SIGPIPE.
+icon=""
+for _ in $(seq 50); do
+  if xprop -id "$wall" _NET_WM_ICON 2>/dev/null | grep 'Icon (32 x 32)' >/dev/null; then icon=set; break; fi
+  sleep 0.1
+done
+[ -n "$icon" ] || fail "the play window carries no 32 x 32 icon"
 # Two mosquitoes may cross or pass under the swatter in one shot, so the most in a few shots counts.
 most=0
 for shot in 1 2 3 4 5; do
