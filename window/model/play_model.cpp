@@ -112,13 +112,17 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     failLoad(file, "Unknown picture file extension (" + std::string(ext) + ")");
     return false;
   }
-  PictureRead read = readPictureFile(pictureFolder_, file, kind);
+  PictureRead read = readPicture(file, kind);
   if (!read.picture) {
     failLoad(file, read.message);
     return false;
   }
   setPicture(s, std::move(*read.picture));
   return true;
+}
+
+PictureRead PlayModel::readPicture(std::string_view file, Picture::Kind kind) {
+  return pictures_.read(pictureFolder_, file, kind, pictureBoundFor(pixels_.width, pixels_.height));
 }
 
 Sprite PlayModel::createSprite() {
@@ -135,7 +139,7 @@ void PlayModel::setPixel(int x, int y, Rgb c) { setWallPixel(pixels(), QPoint(x,
 
 // A failed load leaves no bitmap to draw: the stale one would bake the wrong picture.
 bool PlayModel::loadBitmap(std::string_view file) {
-  PictureRead read = readPictureFile(pictureFolder_, file, Picture::Kind::bitmap);
+  PictureRead read = readPicture(file, Picture::Kind::bitmap);
   if (!read.picture) {
     bitmap_ = QImage();
     failLoad(file, read.message);

@@ -16,6 +16,7 @@
 #include "window/model/layer_grid.h"
 #include "window/model/load_error.h"
 #include "window/model/pen.h"
+#include "window/model/picture_cache.h"
 #include "window/model/pointer_capture.h"
 #include "window/model/repaint_marks.h"
 #include "window/model/route_target.h"
@@ -111,6 +112,7 @@ class PlayModel final : public Port {
   void relabel();
   void markComponent(const QRect& box);
   void failLoad(std::string_view file, std::string message);
+  PictureRead readPicture(std::string_view file, Picture::Kind kind);
   void paintArea(const WallPixels& wall, const QRect& area);
 
   QImage wall_;
@@ -123,6 +125,7 @@ class PlayModel final : public Port {
   PointerCapture capture_;
   Port* handlerPort_ = this;
   std::filesystem::path pictureFolder_ = ".";
+  PictureCache pictures_;
   QImage bitmap_;  // the last bitmap loaded for the wall; null after a failed load
   std::vector<LoadError> loadErrors_;
   std::array<TimerSetting, 2> timers_{TimerSetting{true, 2}, TimerSetting{false, 1}};
