@@ -210,6 +210,7 @@ void TForm1::showNextFailure() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
+    activateWindow();  // without a window manager the keyboard would stay with the root window
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
   });
