@@ -5,6 +5,7 @@
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
 #include "swarm/tick.h"
+#include "tools/replay/snapshot_file.h"
 
 namespace tarvosh::replay {
 
@@ -92,7 +93,7 @@ void Session::button1() {
 
 bool Session::snapshot(const std::string& file) {
   repaintPending();
-  return model_.wall().save(QString::fromStdString(file), "PNG");
+  return writeSnapshot(model_.wall(), file);
 }
 
 std::vector<std::string> Session::takeLoadErrors() {
