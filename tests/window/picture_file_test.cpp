@@ -1,6 +1,7 @@
 // Picture files are untrusted: every bad one gives its message and leaves the old picture in place.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -9,9 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "tests/support/hostile_pictures.h"
 #include "wall_checks.h"
@@ -229,13 +228,16 @@ TEST(PictureFile, IsReadAfreshAtEveryLoadWithTheExtensionInAnyCase) {
   EXPECT_TRUE(m.takeLoadErrors().empty());
 }
 
-// A file still for a while is decoded once; every change to it is seen at the next load.
+// A file unmodified for a while is decoded once; every change to it is seen at the next load.
 TEST(PictureFile, IsDecodedOnceWhileUnchanged) {
   PictureFolder folder;
   const std::string path = in(folder, "hlopushka.bmp");
   folder.writeImage("hlopushka.bmp", plainImage(QSize(20, 10), green, green), "BMP");
   folder.writeImage("blue.bmp", plainImage(QSize(20, 10), blue, blue), "BMP");
-  std::this_thread::sleep_for(std::chrono::seconds(3));  // past any timestamp resolution
+  QFile written(QString::fromStdString(path));
+  ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  written.close();
   PlayModel m(64, 64);
   m.setPictureFolder(folder.path());
   ASSERT_TRUE(m.loadPicture(named::hlop, "hlopushka.bmp"));

@@ -13,7 +13,7 @@ constexpr std::int64_t stillSeconds = 2;
 bool PictureCache::settled(const FileIdentity& identity) {
   std::timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  return identity.changedSeconds + stillSeconds < now.tv_sec;
+  return identity.modifiedSeconds + stillSeconds < now.tv_sec;
 }
 
 PictureRead PictureCache::read(const std::filesystem::path& folder, std::string_view file, Picture::Kind kind,

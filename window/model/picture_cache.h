@@ -26,8 +26,9 @@ class PictureCache {
     FileIdentity identity;
     PictureRead result;
   };
-  // A file changed within the file system's timestamp resolution of the read may change again
-  // without its times showing it; it is decoded afresh until it has been still for a while.
+  // A write within the file system's timestamp resolution of the read would leave every time as
+  // it was; one modified long enough before the read cannot be, since any later write moves its
+  // modification time. Until then it is decoded afresh.
   static bool settled(const FileIdentity& identity);
 
   std::map<std::string, Entry, std::less<>> entries_;

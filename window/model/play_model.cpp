@@ -88,7 +88,7 @@ void PlayModel::setVisible(Sprite s, bool v) {
 void PlayModel::setPicture(Sprite s, Picture picture) {
   Component& c = at(s);
   const QRect before = c.box;
-  c.face = faceOf(picture, c.colourKeyed);
+  c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
   c.picture = std::move(picture);
   if (c.visible) {
