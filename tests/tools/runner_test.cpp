@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,28 @@ TEST_F(Runner, RunawayLinesAreRefusedAndShownCutAndEscaped) {
   EXPECT_NE(err_.str().find("unknown command 'frob\\x1b[2J\\x9b" + std::string(31, 'y') + "...'"), std::string::npos)
       << err_.str();
   EXPECT_LT(err_.str().size(), 300u);
+}
+
+// Named pipes in place of every picture file: each load fails at once and the scenario plays to its end.
+TEST_F(Runner, PictureFilesThatArePipesFailAndPlayGoesOn) {
+  const fs::path pictures = dir_ / "pictures";
+  fs::create_directories(pictures);
+  for (const char* name : {"hlopushka.bmp", "hlopushka2.bmp", "killed.ico", "pyatno.bmp"}) {
+    ASSERT_EQ(mkfifo((pictures / name).c_str(), 0600), 0) << name;
+  }
+  // As the golden stuck scenario: the swat squashes, the swing plays and the splat is baked.
+  const auto trace = file("t.json");
+  ASSERT_EQ(run("screen 1024 768\ncount 1\nseed 58\nfiles " + pictures.string() +
+                    "\nmove 940 640\npress left\nrelease left\ntick 70\n",
+                trace),
+            exitPlayed)
+      << err_.str();
+  const std::string traced = read(trace);
+  for (const char* failed : {R"("file":"killed.ico","ok":false)", R"("file":"hlopushka2.bmp","ok":false)",
+                             R"("file":"hlopushka.bmp","ok":false)", R"({"bitmap":"pyatno.bmp","ok":false})"}) {
+    EXPECT_NE(traced.find(failed), std::string::npos) << failed;
+  }
+  EXPECT_NE(err_.str().find("killed.ico: Cannot open file killed.ico."), std::string::npos) << err_.str();
 }
 
 TEST_F(Runner, ADrawnSeedIsPrintedAndAGivenOneIsNot) {
