@@ -3,20 +3,15 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <cstdint>
-#include <initializer_list>
-#include <utility>
 
 namespace tarvosh::testing {
 
-namespace {
 QByteArray littleEndian(std::initializer_list<std::pair<int, std::uint32_t>> fields) {
   QByteArray bytes;
   for (const auto& [size, value] : fields)
     for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
   return bytes;
 }
-}  // namespace
 
 QByteArray rleBitmap(int width, int height) {
   const auto w = static_cast<std::uint32_t>(width);

@@ -18,12 +18,7 @@
 namespace tarvosh::window::testing {
 namespace {
 
-QByteArray littleEndian(std::initializer_list<std::pair<int, std::uint32_t>> fields) {
-  QByteArray bytes;
-  for (const auto& [size, value] : fields)
-    for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
-  return bytes;
-}
+using tarvosh::testing::littleEndian;
 
 // A bitmap header claiming 100000 x 100000 pixels of 24 bits, and a few bytes of pixels.
 QByteArray hugeBitmap() {
