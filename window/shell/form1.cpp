@@ -13,6 +13,7 @@
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
 #include "swarm/tick.h"
+#include "window/shell/outside_close.h"
 
 namespace tarvosh::shell {
 
@@ -215,6 +216,7 @@ void TForm1::showNextFailure() {
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
   });
   failureBox_ = box;
+  closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
 }
 
