@@ -6,6 +6,7 @@
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
 #include "bench/hostile_folder.h"
+#include "swarm/swarm.h"
 #include "window/model/play_model.h"
 
 namespace tarvosh::bench {
@@ -29,8 +30,8 @@ void gatherUnderTheSwatter(Swarm& swarm, Port& port) {
   }
 }
 
-// Returns the number of loads that failed.
-std::size_t worstSwat(benchmark::State& state, const std::string& pictures) {
+// True when a load failed.
+bool worstSwat(benchmark::State& state, const std::string& pictures) {
   window::PlayModel model(1920, 1080);
   model.setPictureFolder(pictures);
   LargestSplash random;
@@ -41,22 +42,24 @@ std::size_t worstSwat(benchmark::State& state, const std::string& pictures) {
   gatherUnderTheSwatter(swarm, model);
   model.repaint();
   model.takeChangedArea();
+  bool failed = false;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
     benchmark::DoNotOptimize(model.takeChangedArea());
+    failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
   }
-  return model.takeLoadErrors().size();
+  return failed;
 }
 
 void BM_WorstSwat(benchmark::State& state) {
-  if (worstSwat(state, TARVOSH_PICTURE_DIR) != 0) state.SkipWithError("a picture file could not be read");
+  if (worstSwat(state, TARVOSH_PICTURE_DIR)) state.SkipWithError("a picture file could not be read");
 }
 BENCHMARK(BM_WorstSwat)->Unit(benchmark::kMillisecond);
 
 // The same with a 4096 x 4096 PNG icon as killed.ico: refused at every squash, decoded never.
 void BM_WorstSwatGiantIcon(benchmark::State& state) {
-  if (worstSwat(state, hostileFolder().path()) == 0) state.SkipWithError("the giant icon was not refused");
+  if (!worstSwat(state, hostileFolder().path())) state.SkipWithError("the giant icon was not refused");
 }
 BENCHMARK(BM_WorstSwatGiantIcon)->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,7 @@ TEST(Soak, HundredThousandRoundsWithSwatsAndBanners) {
       session.release(PointerButton::left);
     }
     if (round % bannerEvery == 0) session.button1();
-    ASSERT_EQ(session.takeLoadErrors(), std::vector<std::string>{}) << "after round " << round;
+    ASSERT_EQ(session.takeFailures(), std::vector<std::string>{}) << "after round " << round;
     if (round == memoryBaselineRound) baseline = residentBytes();
   }
   const long end = residentBytes();

@@ -73,7 +73,7 @@ class Game {
     pressedSwatter_ = pressedSwatter || (pressedSwatter_ && after != "tick");
     require(brokenRule(session_.swarm(), session_.model(), setUp_.count, pressedSwatter_), after);
     // The pictures are the build's own: any failed load is a fault.
-    require(session_.takeLoadErrors().empty() ? "" : "a picture failed to load", after);
+    require(session_.takeFailures().empty() ? "" : "a picture failed to load", after);
   }
 
   Scenario setUp_;

@@ -5,12 +5,13 @@ namespace tarvosh::replay {
 
 namespace {
 
-// A tick leaves the swing running at frames 1..3 or idle at 4 (or 32 before the first swat); a
-// press on the swatter sets frame 0 for the next tick.
+// A tick leaves the swing running at frames 1..3 or idle at swingDone (or neverSwung before the
+// first swat); a press on the swatter sets frame 0 for the next tick.
 std::string brokenSwing(const Swarm& swarm, bool pressedSwatter) {
   if (pressedSwatter && swarm.swatFrame == 0) return {};
   if (swarm.swatAnimating != (swarm.swatFrame >= 1 && swarm.swatFrame <= 3)) return "swing and swatFrame disagree";
-  if (!swarm.swatAnimating && swarm.swatFrame != 4 && swarm.swatFrame != 32) return "idle swatFrame out of range";
+  const bool idle = swarm.swatFrame == swingDone || swarm.swatFrame == neverSwung;
+  if (!swarm.swatAnimating && !idle) return "idle swatFrame out of range";
   return {};
 }
 

@@ -28,8 +28,9 @@ std::optional<std::string> nextLine(std::streambuf& in) {
   return line;
 }
 
-void reportLoadErrors(Session& session, std::ostream& err) {
-  for (const auto& line : session.takeLoadErrors()) err << "tarvosh-replay: " << line << "\n";
+// Told as the window tells them, once the handler that met them has ended.
+void reportFailures(Session& session, std::ostream& err) {
+  for (const auto& line : session.takeFailures()) err << "tarvosh-replay: " << line << "\n";
 }
 
 // One run: the session starts at the first event (or at the end), once the set-up is complete.
@@ -64,14 +65,18 @@ bool Run::start(const Scenario& setUp) {
   session_ = std::make_unique<Session>(setUp, trace_.get());
   session_->start();
   if (!setUp.seed) out_ << "seed " << session_->seed() << " (from the time of day)\n";
-  reportLoadErrors(*session_, err_);
+  reportFailures(*session_, err_);
   return traceWritten();
 }
 
 bool Run::perform(const Command& command) {
   Session& session = *session_;
   if (const auto* t = std::get_if<TickCommand>(&command)) {
-    for (std::int64_t i = 0; i < t->rounds; ++i) session.round();
+    for (std::int64_t i = 0; i < t->rounds; ++i) {
+      session.round();
+      reportFailures(session, err_);
+      if (!traceWritten()) return false;
+    }
   } else if (const auto* m = std::get_if<MoveCommand>(&command)) {
     session.move(m->x, m->y);
   } else if (const auto* p = std::get_if<PressCommand>(&command)) {
@@ -82,12 +87,12 @@ bool Run::perform(const Command& command) {
     session.button1();
   } else if (const auto* s = std::get_if<SnapshotCommand>(&command)) {
     if (!session.snapshot(s->file)) {
-      reportLoadErrors(session, err_);
+      reportFailures(session, err_);
       err_ << "tarvosh-replay: cannot write the snapshot " << shownWord(s->file, shownPath) << "\n";
       return false;
     }
   }
-  reportLoadErrors(session, err_);
+  reportFailures(session, err_);
   return traceWritten();
 }
 
