@@ -30,11 +30,12 @@ trap cleanup EXIT INT TERM
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Xvfb picks a free display number itself and tells it: no race with another run choosing the same one.
+# It never resets: a reset when the last client leaves refuses the next game's connection for a while.
 start_xvfb() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -br 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -br 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 number <"$fifo" || number=""
   rm -f "$fifo"
@@ -223,7 +224,7 @@ for case in none 8bit; do
   else
     kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
     fifo=$(mktemp -u); mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 640x480x8 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 640x480x8 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     read -r -t 20 number <"$fifo" || fail "the 8-bit Xvfb did not start"
     rm -f "$fifo"
