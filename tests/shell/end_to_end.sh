@@ -27,7 +27,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -z "$xvfb_pid" ] || kill -0 "$xvfb_pid" 2>/dev/null || echo "(Xvfb on ${DISPLAY:-?} is gone)"
+  exit 1
+}
 
 # Xvfb picks a free display number itself and tells it: no race with another run choosing the same one.
 # It never resets: a reset when the last client leaves refuses the next game's connection for a while.
