@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -156,6 +157,35 @@ TEST_F(Runner, SnapshotShowsTheWallAfterTheRepaint) {
     return count;
   };
   EXPECT_GT(reds(after), reds(before) + 300);
+}
+
+// The trace's label size is the box of the text on the wall: its lit pixels and one clear pixel around.
+TEST_F(Runner, TracesTheLabelAtTheSizeOfTheTextItDraws) {
+  const auto trace = file("t.json");
+  const auto png = file("resting.png");
+  ASSERT_EQ(run("screen 640 480\ncount 0\nseed 1\nbutton1\ntick 20\nsnapshot " + png + "\n", trace), exitPlayed)
+      << err_.str();
+  const std::string lines = read(trace);
+  std::smatch caption;
+  ASSERT_TRUE(std::regex_search(lines, caption, std::regex(R"(\{"caption":"[^"]*","width":(\d+),"height":(\d+)\})")));
+  const std::regex leftLine(R"(\{"left":"StaticText1","v":(-?\d+)\})");
+  int left = 0;
+  for (auto m = std::sregex_iterator(lines.begin(), lines.end(), leftLine); m != std::sregex_iterator(); ++m) {
+    left = std::stoi((*m)[1]);
+  }
+  const QRect box(left, 50, std::stoi(caption[1]), std::stoi(caption[2]));
+  ASSERT_GT(box.left(), 0) << "resting on screen";
+
+  // Above the swatter, whose box starts at y 168, the label alone is on the wall.
+  const QImage wall(QString::fromStdString(png));
+  ASSERT_FALSE(wall.isNull());
+  QRect lit;
+  for (int y = 0; y < 168; ++y) {
+    for (int x = 0; x < wall.width(); ++x) {
+      if (wall.pixel(x, y) != 0xffffffffu) lit |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_EQ(lit, box.adjusted(1, 1, -1, -1));
 }
 
 }  // namespace
