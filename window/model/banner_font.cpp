@@ -54,7 +54,7 @@ std::string bannerFaceNotice(const QString& text) {
   std::string line = "tarvosh: the banner is drawn in " + used.toStdString() + " Bold";
   if (family == garamond && bannerFontBuiltIn()) return line + " (built in)";
   if (family != lastResort) return line + " (installed)";
-  return line + " (no built-in EB Garamond: tools/fetch-banner-font, then configure again)";
+  return line + " (this build has no EB Garamond with Cyrillic: tools/fetch-banner-font)";
 }
 
 void setUpBannerFont(std::ostream& log) {
