@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -165,15 +164,22 @@ TEST_F(Runner, TracesTheLabelAtTheSizeOfTheTextItDraws) {
   const auto png = file("resting.png");
   ASSERT_EQ(run("screen 640 480\ncount 0\nseed 1\nbutton1\ntick 20\nsnapshot " + png + "\n", trace), exitPlayed)
       << err_.str();
-  const std::string lines = read(trace);
-  std::smatch caption;
-  ASSERT_TRUE(std::regex_search(lines, caption, std::regex(R"(\{"caption":"[^"]*","width":(\d+),"height":(\d+)\})")));
-  const std::regex leftLine(R"(\{"left":"StaticText1","v":(-?\d+)\})");
-  int left = 0;
-  for (auto m = std::sregex_iterator(lines.begin(), lines.end(), leftLine); m != std::sregex_iterator(); ++m) {
-    left = std::stoi((*m)[1]);
+  // The number after `key` in `line`.
+  const auto after = [](const std::string& line, const std::string& key) {
+    return std::stoi(line.substr(line.find(key) + key.size()));
+  };
+  std::istringstream lines(read(trace));
+  QRect box;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(R"({"caption":)", 0) == 0) {
+      box.setSize(QSize(after(line, R"("width":)"), after(line, R"("height":)")));
+    } else if (line.rfind(R"({"left":"StaticText1",)", 0) == 0) {
+      box.moveLeft(after(line, R"("v":)"));
+    } else if (line.rfind(R"({"top":"StaticText1",)", 0) == 0) {
+      box.moveTop(after(line, R"("v":)"));
+    }
   }
-  const QRect box(left, 50, std::stoi(caption[1]), std::stoi(caption[2]));
+  ASSERT_FALSE(box.isEmpty()) << "no caption traced";
   ASSERT_GT(box.left(), 0) << "resting on screen";
 
   // Above the swatter, whose box starts at y 168, the label alone is on the wall.
