@@ -133,6 +133,24 @@ TEST_F(Runner, TraceStartsWithTheHeaderAndMarksEachEvent) {
   EXPECT_EQ(afterMove, "{\"left\":\"hlop\",\"v\":75}\n{\"top\":\"hlop\",\"v\":375}\n");
 }
 
+// As the window opens one box: a file that fails swing after swing is told once, while the trace shows every load.
+TEST_F(Runner, AFileThatKeepsFailingIsToldOnce) {
+  const auto trace = file("t.json");
+  ASSERT_EQ(run("screen 640 480\ncount 0\nseed 1\nfiles " + dir_.string() +
+                    "\nmove 100 100\npress left\nrelease left\ntick 5\npress right\ntick 5\n",
+                trace),
+            exitPlayed);
+  EXPECT_EQ(err_.str(),
+            "tarvosh-replay: hlopushka2.bmp: Cannot open file hlopushka2.bmp.\n"
+            "tarvosh-replay: hlopushka.bmp: Cannot open file hlopushka.bmp.\n");
+  const std::string lines = read(trace);
+  std::size_t failedLoads = 0;
+  for (auto at = lines.find(R"("ok":false)"); at != std::string::npos; at = lines.find(R"("ok":false)", at + 1)) {
+    ++failedLoads;
+  }
+  EXPECT_EQ(failedLoads, 4u) << lines;
+}
+
 TEST_F(Runner, SnapshotShowsTheWallAfterTheRepaint) {
   // Mosquito 1 of 1 sits at (900, 600); the swatter, moved to put (25, 25) under (940, 640), catches its
   // bottom-right corner while the pointer itself is off the mosquito, so the press swats and splashes.

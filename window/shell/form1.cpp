@@ -1,4 +1,4 @@
-// The play window: pointer, buttons and timers become the game's handlers; the model's wall is its picture.
+// The play window: pointer, buttons and timers become calls on the game; the game's wall is its picture.
 #include "window/shell/form1.h"
 
 #include <QGuiApplication>
@@ -8,11 +8,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <optional>
-
-#include "swarm/banner.h"
-#include "swarm/seeding.h"
-#include "swarm/swatting.h"
-#include "swarm/tick.h"
 
 namespace tarvosh::shell {
 
@@ -35,9 +30,7 @@ QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(
 
 TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
     : screen_(screenOrPrimary(screen)),
-      model_(screen_->geometry().width(), screen_->geometry().height()),
-      port_(model_, reports_),
-      field_{port_, generator_},
+      play_(screen_->geometry().width(), screen_->geometry().height()),
       timer1_([this] { Timer1Tick(); }, this),
       timer2_([this] { Timer2Tick(); }, this) {
   setObjectName(QStringLiteral("Form1"));
@@ -57,15 +50,14 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
   buttons_ = makeFormButtons(*this);
   connect(buttons_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(buttons_.Button1, &QPushButton::clicked, this, [this] {
-    Button1Click(swarm_, field_);
+    play_.button1();
     afterHandler();
   });
   addCancelKeys(*this, *buttons_.BitBtn1);
   buttons_.BitBtn1->setFocus();
 
-  swarm_.mosquitoCount = mosquitoCount;
-  FormCreate(swarm_, field_);
-  setCursor(model_.pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
+  play_.create(mosquitoCount);
+  setCursor(play_.model().pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
   afterHandler();
 }
 
@@ -79,20 +71,18 @@ void TForm1::showCoveringScreen() {
 void TForm1::BitBtn1Click() { close(); }
 
 void TForm1::Timer1Tick() {
-  if (model_.repaintPending()) repaintMarked();  // a repaint always comes before the next tick
-  Timer1Timer(swarm_, field_);
+  play_.tick();
   afterHandler();
 }
 
 void TForm1::Timer2Tick() {
-  if (model_.repaintPending()) repaintMarked();
-  Timer2Timer(swarm_, field_);
+  play_.timer2();
   afterHandler();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = windowPoint(event);
-  model_.pointerMove(at.x(), at.y());
+  play_.move(at.x(), at.y());
   afterHandler();
 }
 
@@ -105,7 +95,7 @@ void TForm1::pointerPressed(QMouseEvent* event) {
   const auto button = modelButton(event->button());
   if (!button) return;
   const QPoint at = windowPoint(event);
-  if (model_.pointerPress(*button, at.x(), at.y()).isSwatter()) hlopMouseDown(swarm_, field_);
+  play_.press(*button, at.x(), at.y());
   afterHandler();
 }
 
@@ -113,16 +103,16 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = modelButton(event->button());
   if (!button) return;
   const QPoint at = windowPoint(event);
-  model_.pointerRelease(*button, at.x(), at.y());
+  play_.release(*button, at.x(), at.y());
   afterHandler();
 }
 
 void TForm1::afterHandler() {
-  flush(model_.takeChangedArea());
-  if (model_.repaintPending()) scheduleRepaint();
+  flush(play_.takeChangedArea());
+  if (play_.repaintPending()) scheduleRepaint();
   follow(Timer::Timer1, timer1_);
   follow(Timer::Timer2, timer2_);
-  if (reports_.waiting() && !failureBox_ && !failureScheduled_) {
+  if (play_.failureWaiting() && !failureBox_ && !failureScheduled_) {
     // Never from inside a handler: the box waits for the event loop.
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
@@ -157,21 +147,21 @@ void TForm1::scheduleRepaint() {
   repaintScheduled_ = true;
   QTimer::singleShot(0, this, [this] {
     repaintScheduled_ = false;
-    if (model_.repaintPending()) repaintMarked();
+    repaintMarked();
   });
 }
 
 void TForm1::repaintMarked() {
-  model_.repaint();
-  flush(model_.takeChangedArea());
+  play_.repaint();
+  flush(play_.takeChangedArea());
 }
 
 void TForm1::follow(Timer timer, TickTimer& ticks) {
-  if (!model_.timerEnabled(timer)) {
+  if (!play_.timerEnabled(timer)) {
     if (ticks.running()) ticks.stop();
     return;
   }
-  const int interval = model_.timerInterval(timer);
+  const int interval = play_.timerInterval(timer);
   if (!ticks.running() || ticks.interval() != interval) ticks.start(interval);
 }
 
@@ -180,12 +170,12 @@ void TForm1::paintEvent(QPaintEvent* event) {
   // buttons are opaque, so their own repaints never ask for the wall under them.
   const QRegion asked = event->region() - requested_;
   requested_ -= event->region();
-  for (const QRect& r : asked) model_.invalidate(r);
+  for (const QRect& r : asked) play_.invalidate(r);
   if (!asked.isEmpty()) scheduleRepaint();
 
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp when scaled up
-  const QImage& wall = model_.wall();
+  const QImage& wall = play_.wall();
   for (const QRect& r : event->region()) {
     const QRect onWall = r.intersected(wall.rect());
     if (onWall != r) painter.fillRect(r, Qt::white);
@@ -202,9 +192,8 @@ QRegion TForm1::buttonArea() const {
 void TForm1::showNextFailure() {
   failureScheduled_ = false;
   if (failureBox_) return;
-  const auto failure = reports_.next();
+  const auto failure = play_.nextFailure();
   if (!failure) return;
-  model_.cancelCapture();
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
                               QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -218,7 +207,7 @@ void TForm1::showNextFailure() {
 }
 
 void TForm1::fitScreen(const QRect& geometry) {
-  model_.setScreenSize(geometry.width(), geometry.height());
+  play_.setScreenSize(geometry.width(), geometry.height());
   setGeometry(geometry);
   afterHandler();
 }

@@ -1,4 +1,4 @@
-// TForm1, the play window on the screen: hosts the window model, runs the game's handlers from the event loop.
+// TForm1, the play window on the screen: turns Qt events into calls on the game and shows its wall.
 #pragma once
 
 #include <QMessageBox>
@@ -9,13 +9,11 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "swarm/random.h"
 #include "swarm/swarm.h"
-#include "window/model/failure_reports.h"
 #include "window/model/play_model.h"
+#include "window/play/play.h"
 #include "window/shell/flush_pacer.h"
 #include "window/shell/form_buttons.h"
-#include "window/shell/reporting_port.h"
 #include "window/shell/tick_timer.h"
 
 namespace tarvosh::shell {
@@ -29,8 +27,9 @@ class TForm1 final : public QWidget {
   // full-screen alone leaves a small window.
   void showCoveringScreen();
 
-  window::PlayModel& model() { return model_; }
-  const Swarm& swarm() const { return swarm_; }
+  window::Play& play() { return play_; }
+  window::PlayModel& model() { return play_.model(); }
+  const Swarm& swarm() const { return play_.swarm(); }
   const FormButtons& buttons() const { return buttons_; }
   // The picture error box on screen, if any.
   QMessageBox* failureBox() const { return failureBox_; }
@@ -47,8 +46,8 @@ class TForm1 final : public QWidget {
   void Timer1Tick();
   void Timer2Tick();
   void pointerPressed(QMouseEvent* event);
-  // What every handler is followed by: its marks to the screen, the repaint it left, the timers
-  // it set and the failures it met.
+  // What every call on the game is followed by: its changes to the screen, the repaint it left,
+  // the timers it set and the failures it met.
   void afterHandler();
   void flush(const QRegion& area);
   void flushNow();
@@ -60,12 +59,7 @@ class TForm1 final : public QWidget {
   void fitScreen(const QRect& geometry);
 
   QScreen* screen_ = nullptr;
-  window::PlayModel model_;
-  window::FailureReports reports_;
-  ReportingPort port_;
-  Generator generator_;
-  Swarm swarm_;
-  Field field_;
+  window::Play play_;
   TickTimer timer1_;
   TickTimer timer2_;
   FormButtons buttons_;
