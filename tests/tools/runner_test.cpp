@@ -238,5 +238,41 @@ TEST_F(Runner, SnapshotShowsTheWallAfterTheRepaint) {
   EXPECT_GT(reds(after), reds(before) + 300);
 }
 
+// The trace's label size is the box of the text on the wall: its lit pixels and one clear pixel around.
+TEST_F(Runner, TracesTheLabelAtTheSizeOfTheTextItDraws) {
+  const auto trace = file("t.json");
+  const auto png = file("resting.png");
+  ASSERT_EQ(run("screen 640 480\ncount 0\nseed 1\nbutton1\ntick 20\nsnapshot " + png + "\n", trace), exitPlayed)
+      << err_.str();
+  // The number after `key` in `line`.
+  const auto after = [](const std::string& line, const std::string& key) {
+    return std::stoi(line.substr(line.find(key) + key.size()));
+  };
+  std::istringstream lines(read(trace));
+  QRect box;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(R"({"caption":)", 0) == 0) {
+      box.setSize(QSize(after(line, R"("width":)"), after(line, R"("height":)")));
+    } else if (line.rfind(R"({"left":"StaticText1",)", 0) == 0) {
+      box.moveLeft(after(line, R"("v":)"));
+    } else if (line.rfind(R"({"top":"StaticText1",)", 0) == 0) {
+      box.moveTop(after(line, R"("v":)"));
+    }
+  }
+  ASSERT_FALSE(box.isEmpty()) << "no caption traced";
+  ASSERT_GT(box.left(), 0) << "resting on screen";
+
+  // Above the swatter, whose box starts at y 168, the label alone is on the wall.
+  const QImage wall(QString::fromStdString(png));
+  ASSERT_FALSE(wall.isNull());
+  QRect lit;
+  for (int y = 0; y < 168; ++y) {
+    for (int x = 0; x < wall.width(); ++x) {
+      if (wall.pixel(x, y) != 0xffffffffu) lit |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_EQ(lit, box.adjusted(1, 1, -1, -1));
+}
+
 }  // namespace
 }  // namespace tarvosh::replay

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "window/model/banner_font.h"
 #include "window/shell/application_error.h"
 #include "window/shell/count_prompt.h"
 #include "window/shell/display_check.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   using namespace tarvosh::shell;
   if (!displayUsable(std::cerr)) return 1;
   QApplication app(argc, argv);
+  tarvosh::window::setUpBannerFont(std::cerr);
   std::uint8_t mosquitoCount = 20;
   {
     QInputDialog prompt;
