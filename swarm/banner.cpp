@@ -39,7 +39,7 @@ void Timer2Timer(Swarm& swarm, Field& field) {
 }
 
 void Button1Click(Swarm& swarm, Field& field) {
-  showBanner(swarm, field, 1, 30, 50, olive, "Папа сидел и пил чай.");
+  showBanner(swarm, field, 1, 30, 50, olive, greeting);
   // Mosquito 1 dives whatever it is doing, even when the swarm is empty.
   swarm.ticks[1] = 0;
   swarm.state[1] = Diving;

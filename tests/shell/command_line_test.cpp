@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "window/shell/command_line.h"
+#include "window/shell/display_check.h"
 #include "window/shell/form1.h"
 
 namespace {
@@ -117,6 +118,32 @@ TEST(CommandLine, ScreensByNameOrNumber) {
   EXPECT_TRUE(list.contains(line("Side", "1024x768+1280+0"))) << list.toStdString();
   EXPECT_EQ(list.count(QLatin1Char('\n')), 2);
   EXPECT_EQ(endHere(readCommandLine({"tarvosh", "--screen", "2"}), true), 2);
+}
+
+// The display check looks where Qt will: its own -platform and -display options before the environment.
+TEST(CommandLine, QtsOwnOptionsNameThePlatformAndTheDisplay) {
+  const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");  // the app runs already; only read again here
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("DISPLAY", ":9");
+  const struct {
+    QStringList arguments;
+    const char* platform;
+    const char* display;
+  } cases[] = {
+      {{"tarvosh", "-n", "5"}, "offscreen", ":9"},
+      {{"tarvosh", "-platform", "xcb", "-display", ":3"}, "xcb", ":3"},
+      {{"tarvosh", "--platform", "wayland", "--display", ":4"}, "wayland", ":4"},
+      {{"tarvosh", "-display", ":1", "-display", ":2"}, "offscreen", ":2"},
+      {{"tarvosh", "-display"}, "offscreen", ":9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    EXPECT_EQ(tarvosh::shell::qtPlatform(c.arguments), c.platform);
+    EXPECT_EQ(tarvosh::shell::qtDisplay(c.arguments), c.display);
+  }
+  EXPECT_EQ(tarvosh::shell::displayProblem("offscreen", ""), std::nullopt);
+  qunsetenv("DISPLAY");
+  qputenv("QT_QPA_PLATFORM", platformBefore);
 }
 
 // The chosen screen, not the primary one, sets the wall's size and the window's place.

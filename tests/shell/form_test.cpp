@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -102,7 +103,16 @@ TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {
     EXPECT_EQ(row.button->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(row.button->isVisible());
   }
-  EXPECT_FALSE(form->buttons().BitBtn1->icon().isNull());
+  // The style's picture for a No button, which is not its Cancel picture.
+  // Compared at the icon's first own size: scaled copies of one picture differ with the icon's history.
+  const auto glyph = [](const QIcon& icon) {
+    return icon.availableSizes().isEmpty() ? QImage() : icon.pixmap(icon.availableSizes().constFirst()).toImage();
+  };
+  const QStyle* style = form->style();
+  const QImage shown = glyph(form->buttons().BitBtn1->icon());
+  EXPECT_FALSE(shown.isNull());
+  EXPECT_EQ(shown, glyph(style->standardIcon(QStyle::SP_DialogNoButton)));
+  EXPECT_NE(shown, glyph(style->standardIcon(QStyle::SP_DialogCancelButton)));
 }
 
 TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <optional>
 
+#include "window/shell/outside_close.h"
+
 namespace tarvosh::shell {
 
 namespace {
@@ -199,10 +201,12 @@ void TForm1::showNextFailure() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
+    activateWindow();  // without a window manager the keyboard would stay with the root window
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
   });
   failureBox_ = box;
+  closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
 }
 

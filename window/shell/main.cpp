@@ -2,18 +2,25 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdint>
+#include <iostream>
 
+#include "window/model/banner_font.h"
 #include "window/shell/application_error.h"
 #include "window/shell/command_line.h"
 #include "window/shell/count_prompt.h"
+#include "window/shell/display_check.h"
 #include "window/shell/form1.h"
 #include "window/shell/game_icon.h"
+#include "window/shell/outside_close.h"
 
 int main(int argc, char** argv) {
   using namespace tarvosh::shell;
   // Help, the version and mistakes in the game's own options need no display.
-  if (const auto exitCode = endHere(readCommandLine(argumentsOf(argc, argv)), false)) return *exitCode;
+  const QStringList arguments = argumentsOf(argc, argv);
+  if (const auto exitCode = endHere(readCommandLine(arguments), false)) return *exitCode;
+  if (!displayUsable(arguments, std::cerr)) return 1;
   QApplication app(argc, argv);
+  tarvosh::window::setUpBannerFont(std::cerr);
   QApplication::setWindowIcon(gameIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
   const CommandLine options = readCommandLine(QCoreApplication::arguments());
@@ -37,6 +44,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Tarvosh"));
   TForm1 Form1(mosquitoCount,
                chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
+  closeWhenDestroyedOutside(Form1);
   Form1.showCoveringScreen();
   return QApplication::exec();
 }
