@@ -36,11 +36,11 @@ void BM_WorstSwat(benchmark::State& state) {
   FormCreate(swarm, field);
   gatherUnderTheSwatter(swarm, model);
   model.repaint();
-  model.takeChangedArea();
+  model.takeChangedRects();
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
-    benchmark::DoNotOptimize(model.takeChangedArea());
+    benchmark::DoNotOptimize(model.takeChangedRects());
   }
   if (!model.takeLoadErrors().empty()) state.SkipWithError("a picture file could not be read");
 }

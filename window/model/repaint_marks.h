@@ -18,6 +18,11 @@ class RepaintMarks {
   bool empty() const { return groups_.empty(); }
   // Exactly the marked area: within a group the rectangles do not overlap; groups may.
   const std::vector<QRect>& disjointRects();
+  // The box around each group's marks: what a repaint of the group changes, in one rectangle.
+  template <class F>
+  void forEachGroupBox(F f) const {
+    for (const Group& g : groups_) f(g.bounds);
+  }
   void clear();
 
  private:
