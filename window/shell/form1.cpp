@@ -5,14 +5,16 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "swarm/banner.h"
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
 #include "swarm/tick.h"
+#include "window/shell/cut_out.h"
+#include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
 
@@ -53,8 +55,13 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
   connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
   setScreen(screen_);
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
+  sink_ = makeWallSink(*this, model_.wall().size());
+  model_.setWallMemory(sink_->memory());
+  unflushed_.resize(model_.wall().size());
 
   buttons_ = makeFormButtons(*this);
+  for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2})
+    buttonRects_.push_back(b->geometry());
   connect(buttons_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(buttons_.Button1, &QPushButton::clicked, this, [this] {
     Button1Click(swarm_, field_);
@@ -118,7 +125,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::afterHandler() {
-  flush(model_.takeChangedArea());
+  flush(model_.takeChangedRects());
   if (model_.repaintPending()) scheduleRepaint();
   follow(Timer::Timer1, timer1_);
   follow(Timer::Timer2, timer2_);
@@ -131,11 +138,14 @@ void TForm1::afterHandler() {
 
 // The buttons are opaque and above the wall: what changes under them never shows, and leaving
 // it out spares them a repaint each time a mosquito flies by.
-void TForm1::flush(const QRegion& area) {
-  const QRegion shown = area - buttonArea();
-  if (shown.isEmpty()) return;
-  unflushed_ += shown;
-  if (flushTimer_.isActive()) return;
+void TForm1::flush(const std::vector<QRect>& changed) {
+  bool shows = false;
+  for (const QRect& r : changed) {
+    if (underAButton(r)) continue;
+    unflushed_.add(r);
+    shows = true;
+  }
+  if (!shows || flushTimer_.isActive()) return;
   const auto wait = pacer_.wait(FlushPacer::Clock::now());
   if (wait == FlushPacer::Clock::duration::zero()) {
     flushNow();
@@ -146,9 +156,14 @@ void TForm1::flush(const QRegion& area) {
 
 void TForm1::flushNow() {
   pacer_.flushed(FlushPacer::Clock::now());
-  requested_ += unflushed_;
-  update(unflushed_);
-  unflushed_ = QRegion();
+  shown_.clear();
+  for (const QRect& r : unflushed_.take()) cutOut(r, buttonRects_, shown_);
+  if (!shown_.empty()) requested_ += sink_->show(shown_);
+}
+
+bool TForm1::wallOnScreen() const {
+  return unflushed_.empty() && !flushTimer_.isActive() && !model_.repaintPending() && requested_.isEmpty() &&
+         !repaintScheduled_;
 }
 
 // Coalesced: one repaint however many handlers marked areas before it runs.
@@ -163,7 +178,7 @@ void TForm1::scheduleRepaint() {
 
 void TForm1::repaintMarked() {
   model_.repaint();
-  flush(model_.takeChangedArea());
+  flush(model_.takeChangedRects());
 }
 
 void TForm1::follow(Timer timer, TickTimer& ticks) {
@@ -183,20 +198,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
   for (const QRect& r : asked) model_.invalidate(r);
   if (!asked.isEmpty()) scheduleRepaint();
 
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp when scaled up
-  const QImage& wall = model_.wall();
-  for (const QRect& r : event->region()) {
-    const QRect onWall = r.intersected(wall.rect());
-    if (onWall != r) painter.fillRect(r, Qt::white);
-    if (!onWall.isEmpty()) painter.drawImage(onWall, wall, onWall);
-  }
+  paintWall(*this, event->region(), model_.wall());
 }
 
-QRegion TForm1::buttonArea() const {
-  QRegion area;
-  for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2}) area += b->geometry();
-  return area;
+bool TForm1::underAButton(const QRect& r) const {
+  return std::any_of(buttonRects_.begin(), buttonRects_.end(), [&](const QRect& b) { return b.contains(r); });
 }
 
 void TForm1::showNextFailure() {
@@ -219,6 +225,7 @@ void TForm1::showNextFailure() {
 
 void TForm1::fitScreen(const QRect& geometry) {
   model_.setScreenSize(geometry.width(), geometry.height());
+  unflushed_.resize(model_.wall().size());
   setGeometry(geometry);
   afterHandler();
 }

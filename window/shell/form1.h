@@ -11,12 +11,14 @@
 
 #include "swarm/random.h"
 #include "swarm/swarm.h"
+#include "window/model/changed_area.h"
 #include "window/model/failure_reports.h"
 #include "window/model/play_model.h"
 #include "window/shell/flush_pacer.h"
 #include "window/shell/form_buttons.h"
 #include "window/shell/reporting_port.h"
 #include "window/shell/tick_timer.h"
+#include "window/shell/wall_sink.h"
 
 namespace tarvosh::shell {
 
@@ -34,6 +36,10 @@ class TForm1 final : public QWidget {
   const FormButtons& buttons() const { return buttons_; }
   // The picture error box on screen, if any.
   QMessageBox* failureBox() const { return failureBox_; }
+  // Which path takes the wall to the screen: "x11-shm" or "backing-store".
+  std::string_view wallPath() const { return sink_->name(); }
+  // Everything the wall shows has gone to the screen: nothing marked, waiting or unpainted.
+  bool wallOnScreen() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,16 +56,17 @@ class TForm1 final : public QWidget {
   // What every handler is followed by: its marks to the screen, the repaint it left, the timers
   // it set and the failures it met.
   void afterHandler();
-  void flush(const QRegion& area);
+  void flush(const std::vector<QRect>& changed);
   void flushNow();
   void scheduleRepaint();
   void repaintMarked();
   void follow(Timer timer, TickTimer& ticks);
-  QRegion buttonArea() const;
+  bool underAButton(const QRect& r) const;
   void showNextFailure();
   void fitScreen(const QRect& geometry);
 
   QScreen* screen_ = nullptr;
+  std::unique_ptr<WallSink> sink_;  // before the model, which may draw in its memory
   window::PlayModel model_;
   window::FailureReports reports_;
   ReportingPort port_;
@@ -69,7 +76,9 @@ class TForm1 final : public QWidget {
   TickTimer timer1_;
   TickTimer timer2_;
   FormButtons buttons_;
-  QRegion unflushed_;  // changed on the wall, waiting for the pacer
+  window::ChangedArea unflushed_;  // changed on the wall, waiting for the pacer
+  std::vector<QRect> buttonRects_;
+  std::vector<QRect> shown_;       // kept to spare an allocation at every flush
   FlushPacer pacer_;
   QTimer flushTimer_;
   QRegion requested_;  // flushed by us and not painted yet; other paint areas are the system's
