@@ -14,6 +14,7 @@
 #include "swarm/swatting.h"
 #include "swarm/tick.h"
 #include "window/shell/cut_out.h"
+#include "window/shell/expose_repaint.h"
 #include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
@@ -35,7 +36,7 @@ QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(
 
 }  // namespace
 
-TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
+TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker& makeSink)
     : screen_(screenOrPrimary(screen)),
       model_(screen_->geometry().width(), screen_->geometry().height()),
       port_(model_, reports_),
@@ -55,7 +56,8 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
   connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
   setScreen(screen_);
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
-  sink_ = makeWallSink(*this, model_.wall().size());
+  sink_ = makeSink(*this, model_.wall().size());
+  new ExposeRepaint(*this);
   model_.setWallMemory(sink_->memory());
   unflushed_.resize(model_.wall().size());
 
@@ -158,7 +160,7 @@ void TForm1::flushNow() {
   pacer_.flushed(FlushPacer::Clock::now());
   shown_.clear();
   for (const QRect& r : unflushed_.take()) cutOut(r, buttonRects_, shown_);
-  if (!shown_.empty()) requested_ += sink_->show(shown_);
+  if (!shown_.empty()) requested_ += sink_->show(shown_, model_.wall());
 }
 
 bool TForm1::wallOnScreen() const {

@@ -25,7 +25,8 @@ namespace tarvosh::shell {
 class TForm1 final : public QWidget {
  public:
   // Builds the window at the screen's logical size and runs FormCreate with mosquitoCount mosquitoes.
-  explicit TForm1(std::uint8_t mosquitoCount, QScreen* screen = nullptr);
+  // The path to the screen is chosen by makeSink, once the window is made.
+  explicit TForm1(std::uint8_t mosquitoCount, QScreen* screen = nullptr, const WallSinkMaker& makeSink = makeWallSink);
 
   // Frameless over the whole screen: the geometry first, since without a window manager
   // full-screen alone leaves a small window.

@@ -13,20 +13,26 @@ namespace {
 // The image under the painter with the offset of the widget in it, when rows can go there as they are.
 QImage* plainTarget(QPainter& painter, QPoint& offset) {
   QPaintEngine* engine = painter.paintEngine();
-  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return nullptr;
-  auto* image = static_cast<QImage*>(device);
-  const QImage::Format f = image->format();
-  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-    return nullptr;  // the wall's opaque 0xffRRGGBB pixels mean the same in these three
-  if (image->devicePixelRatio() != 1.0) return nullptr;
+  QImage* image = plainImage(engine ? engine->paintDevice() : nullptr);
+  if (!image) return nullptr;
   const QTransform t = painter.deviceTransform();
   if (t.type() > QTransform::TxTranslate || t.dx() != int(t.dx()) || t.dy() != int(t.dy())) return nullptr;
   offset = QPoint(int(t.dx()), int(t.dy()));
   return image;
 }
 
-void copyRows(QImage& target, QPoint offset, const QRect& r, const QImage& wall) {
+}  // namespace
+
+QImage* plainImage(QPaintDevice* device) {
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format f = image->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;  // the wall's opaque 0xffRRGGBB pixels mean the same in these three
+  return image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
+void copyWallRect(QImage& target, QPoint offset, const QRect& r, const QImage& wall) {
   const QRect to = r.translated(offset) & target.rect();
   if (to.isEmpty()) return;
   const QRect from = to.translated(-offset);
@@ -44,13 +50,11 @@ void copyRows(QImage& target, QPoint offset, const QRect& r, const QImage& wall)
   }
 }
 
-}  // namespace
-
 void paintWall(QWidget& widget, const QRegion& region, const QImage& wall) {
   QPainter painter(&widget);
   QPoint offset;
   if (QImage* target = plainTarget(painter, offset)) {
-    for (const QRect& r : region) copyRows(*target, offset, r, wall);
+    for (const QRect& r : region) copyWallRect(*target, offset, r, wall);
     return;
   }
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp when scaled up

@@ -1,7 +1,6 @@
 // MIT-SHM image requests from the wall's segment to the play window, on Qt's X connection.
 #include "window/shell/x11_shm_sink.h"
 
-#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <sys/ipc.h>
@@ -53,11 +52,9 @@ X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_
   gc_ = xcb_generate_id(connection_);
   const std::uint32_t noExposures = 0;
   xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-  QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
 }
 
 X11ShmSink::~X11ShmSink() {
-  if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->removeNativeEventFilter(this);
   finishReading();
   detach();
   xcb_free_gc(connection_, gc_);
@@ -113,8 +110,8 @@ window::WallMemory::Block X11ShmSink::wallMemory(int width, int height) {
   return {bits_, qsizetype{width} * 4};
 }
 
-QRegion X11ShmSink::show(const std::vector<QRect>& rects) {
-  if (segment_ == 0) return fallback_.show(rects);
+QRegion X11ShmSink::show(const std::vector<QRect>& rects, const QImage& wall) {
+  if (segment_ == 0) return fallback_.show(rects, wall);
   const auto width = static_cast<std::uint16_t>(size_.width());
   const auto height = static_cast<std::uint16_t>(size_.height());
   for (const QRect& r : rects) {
@@ -135,17 +132,6 @@ void X11ShmSink::waitForReaders() {
   if (!reading_) return;
   reading_ = false;
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus_cookie_t{readSequence_}, nullptr));
-}
-
-// Qt answers an expose by flushing its backing store, which holds the wall as it was last painted
-// there: the exposed area is marked for painting first, so that Qt paints it from the wall.
-bool X11ShmSink::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-  if (eventType != "xcb_generic_event_t") return false;
-  const auto* event = static_cast<const xcb_generic_event_t*>(message);
-  if ((event->response_type & 0x7f) != XCB_EXPOSE) return false;
-  const auto* expose = static_cast<const xcb_expose_event_t*>(message);
-  if (expose->window == window_) form_.update(QRect(expose->x, expose->y, expose->width, expose->height));
-  return false;
 }
 
 }  // namespace tarvosh::shell

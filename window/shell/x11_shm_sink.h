@@ -1,7 +1,6 @@
 // The X11 path to the screen: the wall lives in a MIT-SHM segment that the X server reads in place.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QWidget>
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace tarvosh::shell {
 
 // Each flush sends one image request per rectangle, on Qt's own connection, so it keeps its
 // order with Qt's requests for the buttons. Qt's backing store is left to the buttons and to the
-// areas the X server asks to have redrawn.
+// areas the X server asks to have redrawn (see ExposeRepaint).
 //
 // The model draws straight into the segment, so it must not write while the server may still be
 // copying from it. After the image requests a request with a reply goes out; before the next write
@@ -22,18 +21,17 @@ namespace tarvosh::shell {
 // That reply, rather than the completion event: Qt's reader thread takes every event off the
 // connection, and a handler cannot wait for one without running the event loop. No second
 // buffer: it would mean copying every changed pixel once more, the copy this path removes.
-class X11ShmSink final : public WallSink, public window::WallMemory, public QAbstractNativeEventFilter {
+class X11ShmSink final : public WallSink, public window::WallMemory {
  public:
   // nullptr when the server or the window will not do (no MIT-SHM, a remote server, an unusual depth).
   static std::unique_ptr<X11ShmSink> create(QWidget& form, QSize wall);
   ~X11ShmSink() override;
 
   window::WallMemory* memory() override { return this; }
-  QRegion show(const std::vector<QRect>& rects) override;
+  QRegion show(const std::vector<QRect>& rects, const QImage& wall) override;
   std::string_view name() const override { return "x11-shm"; }
 
   Block wallMemory(int width, int height) override;
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth);
