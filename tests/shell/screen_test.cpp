@@ -168,8 +168,9 @@ TEST_F(ScreenShowsTheWall, AfterAWindowWasMappedOverItAndUnmappedAgain) {
 }
 
 TEST_F(ScreenShowsTheWall, AfterAnErrorBoxClosed) {
-  QTemporaryDir folder;  // only the rest picture: the swing's fails
-  ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka.bmp", folder.filePath("hlopushka.bmp")));
+  QTemporaryDir folder;  // every picture but the swing's, so that only its box comes, once
+  for (const char* file : {"hlopushka.bmp", "killed.ico", "pyatno.bmp"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVOSH_PICTURE_DIR "/") + file, folder.filePath(file)));
   form->model().setPictureFolder(folder.path().toStdString());
   const QPoint onSwatter(form->model().left(named::hlop) + 2, form->model().top(named::hlop) + 170);
   for (int attempt = 0; attempt < 20 && form->swarm().swatFrame != 0; ++attempt) {
@@ -179,6 +180,7 @@ TEST_F(ScreenShowsTheWall, AfterAnErrorBoxClosed) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
   QMessageBox* box = form->failureBox();
+  ASSERT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
   QTest::qWait(300);
   box->accept();
