@@ -130,12 +130,20 @@ class ScreenShowsTheWall : public ::testing::Test {
   std::vector<QRect> buttons;
 };
 
+// The buttons too stay as they were, though the swatter and the mosquitoes pass under them.
 TEST_F(ScreenShowsTheWall, WhileTheMosquitoesFlyAndTheSwatterMoves) {
   expectTheScreenShowsTheWall("after the first flushes");
-  for (const QPoint p : {QPoint(300, 300), QPoint(900, 560), QPoint(500, 100)}) {
+  const QRect buttonArea = buttons[0] | buttons[1] | buttons[2];
+  const QImage buttonsBefore = form->screen()->grabWindow(0).toImage().copy(buttonArea);
+  for (const QPoint p : {QPoint(300, 300), QPoint(910, 570), QPoint(930, 650), QPoint(500, 100)}) {
     QTest::mouseMove(form->windowHandle(), p);
     QTest::qWait(50);
     expectTheScreenShowsTheWall("after a move of the swatter");
+  }
+  const QImage buttonsAfter = form->screen()->grabWindow(0).toImage().copy(buttonArea);
+  for (const QRect& b : buttons) {
+    const QRect inArea = b.translated(-buttonArea.topLeft());
+    EXPECT_EQ(buttonsAfter.copy(inArea), buttonsBefore.copy(inArea)) << "the button at " << b.x() << "," << b.y();
   }
 }
 

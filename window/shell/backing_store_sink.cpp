@@ -1,24 +1,26 @@
-// The changed rectangles copied into Qt's backing store and flushed from it.
+// The changed rectangles copied into Qt's backing store in bands and flushed from it.
 #include "window/shell/backing_store_sink.h"
 
 #include <QBackingStore>
-#include <QGuiApplication>
 
 #include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
 
-BackingStoreSink::BackingStoreSink(QWidget& form)
-    : form_(form), flushEachRect_(QGuiApplication::platformName() == QLatin1String("xcb")) {}
-
 QRegion BackingStoreSink::show(const std::vector<QRect>& rects, const QImage& wall) {
-  QRegion area;
-  for (const QRect& r : rects) area += r;
+  if (bands_.size() != wall.size()) bands_.resize(wall.size());
+  for (const QRect& r : rects) bands_.add(r);
+  const QRegion area = bands_.take();
   if (copyIntoBackingStore(rects, area, wall)) return {};
-  form_.update(area);
-  return area;
+  // The bands may reach under a button, where the widget never paints: the rectangles alone.
+  QRegion exact;
+  for (const QRect& r : rects) exact += r;
+  form_.update(exact);
+  return exact;
 }
 
+// Only the rectangles themselves are copied: the rest of the bands already holds what the screen
+// should show, the buttons included.
 bool BackingStoreSink::copyIntoBackingStore(const std::vector<QRect>& rects, const QRegion& area,
                                             const QImage& wall) {
   QBackingStore* store = form_.isVisible() ? form_.backingStore() : nullptr;
@@ -30,11 +32,7 @@ bool BackingStoreSink::copyIntoBackingStore(const std::vector<QRect>& rects, con
     for (const QRect& r : rects) copyWallRect(*image, QPoint(0, 0), r, wall);
   store->endPaint();
   if (!image) return false;  // beginPaint may have cleared the area: the widget paints it afresh
-  if (flushEachRect_) {
-    for (const QRect& r : rects) store->flush(QRegion(r), form_.windowHandle());
-  } else {
-    store->flush(area, form_.windowHandle());
-  }
+  store->flush(area, form_.windowHandle());
   return true;
 }
 
