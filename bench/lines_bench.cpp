@@ -1,6 +1,7 @@
 // The rasteriser's 1-pixel dashed lines, of the lengths a splash draws, counted as lines a second.
 #include <benchmark/benchmark.h>
 
+#include "swarm/random.h"
 #include "window/model/play_model.h"
 
 namespace tarvosh::bench {

@@ -3,6 +3,7 @@
 
 #include "swarm/seeding.h"
 #include "swarm/tick.h"
+#include "swarm/swarm.h"
 #include "window/model/play_model.h"
 
 namespace tarvosh::bench {

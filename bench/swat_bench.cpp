@@ -3,6 +3,7 @@
 
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
+#include "swarm/swarm.h"
 #include "window/model/play_model.h"
 
 namespace tarvosh::bench {
@@ -37,12 +38,14 @@ void BM_WorstSwat(benchmark::State& state) {
   gatherUnderTheSwatter(swarm, model);
   model.repaint();
   model.takeChangedRects();
+  bool failed = false;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
     benchmark::DoNotOptimize(model.takeChangedRects());
+    failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
   }
-  if (!model.takeLoadErrors().empty()) state.SkipWithError("a picture file could not be read");
+  if (failed) state.SkipWithError("a picture file could not be read");
 }
 BENCHMARK(BM_WorstSwat)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,9 @@
 
 namespace tarvosh {
 
+// The line that Button1 slides across the screen.
+inline constexpr std::string_view greeting = "Папа сидел и пил чай.";
+
 void showBanner(Swarm& swarm, Field& field, std::uint16_t interval, std::uint16_t fontSize,
                 std::uint16_t top, Rgb colour, std::string_view text);
 

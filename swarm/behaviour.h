@@ -1,13 +1,16 @@
-// One mosquito's step: its move, its state machine and the marks it leaves on the wall.
+// Mosquito behaviour: the step of each state, which stepMosquito picks by the mosquito's state.
 #pragma once
 
 #include <cstdint>
 
 #include "swarm/swarm.h"
 
-namespace tarvosh {
+namespace tarvosh::behaviour {
 
-// Advances mosquito n (1..mosquitoCount) by one tick according to its state.
-void stepMosquito(Swarm& swarm, Field& field, std::uint8_t n);
+void stepFlying(Swarm& swarm, Field& field, std::uint8_t n);
+void stepFalling(Swarm& swarm, Field& field, std::uint8_t n);
+void stepClimbing(Swarm& swarm, Field& field, std::uint8_t n);
+void stepStuck(Swarm& swarm, Field& field, std::uint8_t n);
+void stepDiving(Swarm& swarm, Field& field, std::uint8_t n);
 
-}  // namespace tarvosh
+}  // namespace tarvosh::behaviour

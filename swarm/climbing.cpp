@@ -1,12 +1,12 @@
 // Climbing: crawls up and to the right dripping blood until near the top or the right edge.
 #include "swarm/marks.h"
 #include "swarm/moves.h"
-#include "swarm/states.h"
+#include "swarm/behaviour.h"
 
 namespace tarvosh::behaviour {
 
 void stepClimbing(Swarm& swarm, Field& field, std::uint8_t n) {
-  Port& port = field.window;
+  Port& port = field.port;
   const Sprite s = swarm.sprite[n];
   ++swarm.ticks[n];
   moveRight(port, s, static_cast<int>(field.random.below(2)));

@@ -1,11 +1,11 @@
 // Diving: drifts down and to the right, then flies off down-right at 5 pixels per tick.
 #include "swarm/moves.h"
-#include "swarm/states.h"
+#include "swarm/behaviour.h"
 
 namespace tarvosh::behaviour {
 
 void stepDiving(Swarm& swarm, Field& field, std::uint8_t n) {
-  Port& port = field.window;
+  Port& port = field.port;
   const Sprite s = swarm.sprite[n];
   ++swarm.ticks[n];
   moveRight(port, s, static_cast<int>(field.random.below(5)));

@@ -1,7 +1,7 @@
 // Falling: drops ever faster with a red trail, bakes a pending splat, and lands dead or alive.
 #include "swarm/marks.h"
 #include "swarm/moves.h"
-#include "swarm/states.h"
+#include "swarm/behaviour.h"
 
 namespace tarvosh::behaviour {
 
@@ -17,7 +17,7 @@ void chooseDrift(Swarm& swarm, Random& random, std::uint8_t n) {
 }
 
 void land(Swarm& swarm, Field& field, std::uint8_t n) {
-  Port& port = field.window;
+  Port& port = field.port;
   const Sprite s = swarm.sprite[n];
   if (port.top(s) > port.screenHeight())
     port.setTop(s, port.screenHeight() - static_cast<int>(field.random.below(landingBand)));
@@ -29,7 +29,7 @@ void land(Swarm& swarm, Field& field, std::uint8_t n) {
 }  // namespace
 
 void stepFalling(Swarm& swarm, Field& field, std::uint8_t n) {
-  Port& port = field.window;
+  Port& port = field.port;
   const Sprite s = swarm.sprite[n];
   if (swarm.ticks[n] == 0) chooseDrift(swarm, field.random, n);
   ++swarm.ticks[n];

@@ -1,6 +1,6 @@
 // Flying: straight runs at stepX/stepY, turns at the screen edges, random heading changes, rare dives.
 #include "swarm/moves.h"
-#include "swarm/states.h"
+#include "swarm/behaviour.h"
 
 namespace tarvosh::behaviour {
 
@@ -35,9 +35,9 @@ void stepFlying(Swarm& swarm, Field& field, std::uint8_t n) {
     swarm.ticks[n] = 0;
     swarm.state[n] = Diving;
   }
-  turnAtEdges(swarm, field.window, n);
-  moveAlongX(field.window, swarm.sprite[n], swarm.dirX[n], swarm.stepX[n]);
-  moveAlongY(field.window, swarm.sprite[n], swarm.dirY[n], swarm.stepY[n]);
+  turnAtEdges(swarm, field.port, n);
+  moveAlongX(field.port, swarm.sprite[n], swarm.dirX[n], swarm.stepX[n]);
+  moveAlongY(field.port, swarm.sprite[n], swarm.dirY[n], swarm.stepY[n]);
   maybeChangeHeading(swarm, field.random, n);
   ++swarm.ticks[n];
 }

@@ -23,6 +23,18 @@ inline int jitter(Random& random, int k) {
   return sign * size;
 }
 
+// A scattered point's offset (jitter(kx), jitter(ky)): the vertical one is drawn first.
+struct Offset {
+  int dx = 0;
+  int dy = 0;
+};
+
+inline Offset scatter(Random& random, int kx, int ky) {
+  const int dy = jitter(random, ky);
+  const int dx = jitter(random, kx);
+  return {dx, dy};
+}
+
 // xoshiro256** with an unbiased bounded mapping, so one seed gives the same draws everywhere.
 class Generator final : public Random {
  public:

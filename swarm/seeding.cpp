@@ -6,9 +6,9 @@ namespace tarvosh {
 namespace {
 // Mosquito n of count starts at (n x 900 div count, n x 600 div count), facing right, picture i1.
 void seedMosquito(Swarm& swarm, Field& field, int n) {
-  Port& port = field.window;
+  Port& port = field.port;
   Random& random = field.random;
-  const int count = swarm.mosquitoCount;
+  const int count = swarm.liveCount();
   // The port's new sprite is already auto-sized and above every sprite made before it.
   const Sprite s = port.createSprite();
   swarm.sprite[n] = s;
@@ -29,9 +29,9 @@ void FormCreate(Swarm& swarm, Field& field) {
   swarm.bloodAmount = 100;
   swarm.stainPending = false;
   field.random.seed();
-  swarm.swatFrame = 32;  // idle: the swatter keeps the window's built-in picture until the first swat
-  field.window.hidePointer();
-  for (int n = 1; n <= swarm.mosquitoCount; ++n) seedMosquito(swarm, field, n);
+  swarm.swatFrame = neverSwung;
+  field.port.hidePointer();
+  for (int n = 1; n <= swarm.liveCount(); ++n) seedMosquito(swarm, field, n);
 }
 
 }  // namespace tarvosh

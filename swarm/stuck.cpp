@@ -1,5 +1,5 @@
 // Stuck: held under the splat sprite until released into a fall, which leaves the splat to be baked.
-#include "swarm/states.h"
+#include "swarm/behaviour.h"
 
 namespace tarvosh::behaviour {
 
@@ -10,7 +10,7 @@ void stepStuck(Swarm& swarm, Field& field, std::uint8_t n) {
   if (field.random.below(50) >= swarm.ticks[n]) return;
   swarm.ticks[n] = 0;
   swarm.state[n] = Falling;
-  field.window.assignPicture(swarm.sprite[n], named::i3);
+  field.port.assignPicture(swarm.sprite[n], named::i3);
   swarm.stainPending = true;
 }
 

@@ -1,19 +1,19 @@
 // Timer1Timer: the swatter's swing, then for each mosquito its wing frame and its step.
 #include "swarm/tick.h"
 
-#include "swarm/behaviour.h"
+#include "swarm/step_mosquito.h"
 
 namespace tarvosh {
 
 namespace {
-// Frame 1 shows the swing picture, frame 3 the rest picture; the swing then idles at 4.
+// The swing picture, then the rest picture; the swing then idles at swingDone.
 // A picture that cannot be read is reported by the window; the swing goes on as if it had loaded,
 // so the failure is neither retried nor reported on every later tick, and the mosquitoes still step.
 void swing(Swarm& swarm, Port& port) {
-  if (swarm.swatFrame == 0) swarm.swatAnimating = true;
+  if (swarm.swatFrame == swingStart) swarm.swatAnimating = true;
   if (!swarm.swatAnimating) return;
-  if (swarm.swatFrame == 1) port.loadPicture(named::hlop, "hlopushka2.bmp");
-  if (swarm.swatFrame == 3) {
+  if (swarm.swatFrame == swingPictureFrame) port.loadPicture(named::hlop, "hlopushka2.bmp");
+  if (swarm.swatFrame == restPictureFrame) {
     swarm.swatAnimating = false;
     port.loadPicture(named::hlop, "hlopushka.bmp");
   }
@@ -50,9 +50,9 @@ void wingFrame(Swarm& swarm, Port& port, int n) {
 }  // namespace
 
 void Timer1Timer(Swarm& swarm, Field& field) {
-  swing(swarm, field.window);
-  for (int n = 1; n <= swarm.mosquitoCount; ++n) {
-    wingFrame(swarm, field.window, n);
+  swing(swarm, field.port);
+  for (int n = 1; n <= swarm.liveCount(); ++n) {
+    wingFrame(swarm, field.port, n);
     stepMosquito(swarm, field, static_cast<std::uint8_t>(n));
   }
 }

@@ -77,108 +77,108 @@ void TracingPort::header(int screenWidth, int screenHeight, int count, std::uint
 void TracingPort::event(std::string_view jsonObject) { write(std::string(jsonObject)); }
 
 void TracingPort::setLeft(Sprite s, int v) {
-  inner_.setLeft(s, v);
+  ForwardingPort::setLeft(s, v);
   write(R"({"left":)" + name(s) + R"(,"v":)" + std::to_string(v) + "}");
 }
 
 void TracingPort::setTop(Sprite s, int v) {
-  inner_.setTop(s, v);
+  ForwardingPort::setTop(s, v);
   write(R"({"top":)" + name(s) + R"(,"v":)" + std::to_string(v) + "}");
 }
 
 void TracingPort::setVisible(Sprite s, bool v) {
-  inner_.setVisible(s, v);
+  ForwardingPort::setVisible(s, v);
   write(R"({"visible":)" + name(s) + R"(,"v":)" + boolText(v) + "}");
 }
 
 void TracingPort::assignPicture(Sprite s, Sprite holder) {
-  inner_.assignPicture(s, holder);
+  ForwardingPort::assignPicture(s, holder);
   write(R"({"picture":)" + name(s) + R"(,"from":)" + name(holder) + "}");
 }
 
 bool TracingPort::loadPicture(Sprite s, std::string_view file) {
-  const bool ok = inner_.loadPicture(s, file);
+  const bool ok = ForwardingPort::loadPicture(s, file);
   write(R"({"load":)" + name(s) + R"(,"file":)" + jsonString(file) + R"(,"ok":)" + boolText(ok) + "}");
   return ok;
 }
 
 Sprite TracingPort::createSprite() {
-  const Sprite s = inner_.createSprite();
+  const Sprite s = ForwardingPort::createSprite();
   write(R"({"create":)" + name(s) + "}");
   return s;
 }
 
 void TracingPort::setPenColor(Rgb c) {
-  inner_.setPenColor(c);
+  ForwardingPort::setPenColor(c);
   write(R"({"pen":"color","v":")" + colourText(c) + "\"}");
 }
 
 void TracingPort::setPenWidth(int w) {
-  inner_.setPenWidth(w);
+  ForwardingPort::setPenWidth(w);
   write(R"({"pen":"width","v":)" + std::to_string(w) + "}");
 }
 
 void TracingPort::setPenStyle(PenStyle s) {
-  inner_.setPenStyle(s);
+  ForwardingPort::setPenStyle(s);
   write(R"({"pen":"style","v":")" + styleText(s) + "\"}");
 }
 
 void TracingPort::moveTo(int x, int y) {
-  inner_.moveTo(x, y);
+  ForwardingPort::moveTo(x, y);
   write(R"({"moveto":)" + point(x, y) + "}");
 }
 
 void TracingPort::lineTo(int x, int y) {
-  inner_.lineTo(x, y);
+  ForwardingPort::lineTo(x, y);
   write(R"({"lineto":)" + point(x, y) + "}");
 }
 
 void TracingPort::setPixel(int x, int y, Rgb c) {
-  inner_.setPixel(x, y, c);
+  ForwardingPort::setPixel(x, y, c);
   write(R"({"pixel":)" + point(x, y) + R"(,"v":")" + colourText(c) + "\"}");
 }
 
 bool TracingPort::loadBitmap(std::string_view file) {
-  const bool ok = inner_.loadBitmap(file);
+  const bool ok = ForwardingPort::loadBitmap(file);
   write(R"({"bitmap":)" + jsonString(file) + R"(,"ok":)" + boolText(ok) + "}");
   return ok;
 }
 
 void TracingPort::drawBitmap(int x, int y) {
-  inner_.drawBitmap(x, y);
+  ForwardingPort::drawBitmap(x, y);
   write(R"({"draw":)" + point(x, y) + "}");
 }
 
 void TracingPort::setTimerInterval(Timer t, int ms) {
-  inner_.setTimerInterval(t, ms);
+  ForwardingPort::setTimerInterval(t, ms);
   write(R"({"timer":")" + timerText(t) + R"(","interval":)" + std::to_string(ms) + "}");
 }
 
 void TracingPort::setTimerEnabled(Timer t, bool on) {
-  inner_.setTimerEnabled(t, on);
+  ForwardingPort::setTimerEnabled(t, on);
   write(R"({"timer":")" + timerText(t) + R"(","enabled":)" + boolText(on) + "}");
 }
 
 void TracingPort::hidePointer() {
-  inner_.hidePointer();
+  ForwardingPort::hidePointer();
   write(R"({"cursor":-1})");
 }
 
 void TracingPort::setFontSize(int points) {
-  inner_.setFontSize(points);
+  ForwardingPort::setFontSize(points);
   write(R"({"font":"size","v":)" + std::to_string(points) + "}");
 }
 
 void TracingPort::setFontColor(Rgb c) {
-  inner_.setFontColor(c);
+  ForwardingPort::setFontColor(c);
   write(R"({"font":"color","v":")" + colourText(c) + "\"}");
 }
 
 // The label sizes itself to its caption, so its size is read back after the caption was set.
 void TracingPort::setCaption(std::string_view text) {
-  inner_.setCaption(text);
-  write(R"({"caption":)" + jsonString(text) + R"(,"width":)" + std::to_string(inner_.width(named::StaticText1)) +
-        R"(,"height":)" + std::to_string(inner_.height(named::StaticText1)) + "}");
+  ForwardingPort::setCaption(text);
+  write(R"({"caption":)" + jsonString(text) + R"(,"width":)" + std::to_string(width(named::StaticText1)) +
+        R"(,"height":)" + std::to_string(height(named::StaticText1)) + "}");
 }
 
 }  // namespace tarvosh

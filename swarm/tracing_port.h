@@ -1,4 +1,4 @@
-// A port that forwards every call to another and writes each one as a JSON line, for replays and bug reports.
+// A port that forwards every call to another and writes each write as a JSON line, for replays and bug reports.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "swarm/port.h"
+#include "swarm/forwarding_port.h"
 
 namespace tarvosh {
 
@@ -15,20 +15,16 @@ std::string jsonString(std::string_view text);
 // "#rrggbb", lower case.
 std::string colourText(Rgb c);
 
-// Reads are forwarded untraced; every write is traced after it was forwarded, even one that changes nothing.
-class TracingPort final : public Port {
+// Reads pass through untraced; every write is traced after it was forwarded, even one that changes nothing.
+class TracingPort final : public ForwardingPort {
  public:
-  TracingPort(Port& inner, std::ostream& out) : inner_(inner), out_(out) {}
+  TracingPort(Port& inner, std::ostream& out) : ForwardingPort(inner), out_(out) {}
 
   // The first line of a trace: {"screen":[W,H],"count":N,"seed":S}.
   void header(int screenWidth, int screenHeight, int count, std::uint64_t seed);
   // A line of the caller's own, such as {"ev":"tick"}, written as given.
   void event(std::string_view jsonObject);
 
-  int left(Sprite s) const override { return inner_.left(s); }
-  int top(Sprite s) const override { return inner_.top(s); }
-  int width(Sprite s) const override { return inner_.width(s); }
-  int height(Sprite s) const override { return inner_.height(s); }
   void setLeft(Sprite s, int v) override;
   void setTop(Sprite s, int v) override;
   void setVisible(Sprite s, bool v) override;
@@ -45,8 +41,6 @@ class TracingPort final : public Port {
   bool loadBitmap(std::string_view file) override;
   void drawBitmap(int x, int y) override;
 
-  int screenWidth() const override { return inner_.screenWidth(); }
-  int screenHeight() const override { return inner_.screenHeight(); }
   void setTimerInterval(Timer t, int ms) override;
   void setTimerEnabled(Timer t, bool on) override;
   void hidePointer() override;
@@ -56,7 +50,6 @@ class TracingPort final : public Port {
 
  private:
   void write(const std::string& jsonObject);
-  Port& inner_;
   std::ostream& out_;
 };
 

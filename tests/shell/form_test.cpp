@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -130,13 +131,26 @@ TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {
     EXPECT_EQ(row.button->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(row.button->isVisible());
   }
-  EXPECT_FALSE(form->buttons().BitBtn1->icon().isNull());
+  // The style's picture for a No button, which is not its Cancel picture.
+  // Compared at the icon's first own size: scaled copies of one picture differ with the icon's history.
+  const auto glyph = [](const QIcon& icon) {
+    return icon.availableSizes().isEmpty() ? QImage() : icon.pixmap(icon.availableSizes().constFirst()).toImage();
+  };
+  const QStyle* style = form->style();
+  const QImage shown = glyph(form->buttons().BitBtn1->icon());
+  EXPECT_FALSE(shown.isNull());
+  EXPECT_EQ(shown, glyph(style->standardIcon(QStyle::SP_DialogNoButton)));
+  EXPECT_NE(shown, glyph(style->standardIcon(QStyle::SP_DialogCancelButton)));
 }
 
 TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
   FlushLog log;
   auto form = shownForm(0, &log);  // nothing moves on its own
+  // A move to where the pointer already is gives no event, and an earlier test may have left it
+  // anywhere: of two moves to different places at least the second one counts.
+  for (const QPoint p : {QPoint(200, 200), QPoint(210, 210)}) QTest::mouseMove(form.get(), p);
   QTest::qWait(100);
+  ASSERT_EQ(swatterPlace(*form), QPoint(185, 185));
   log.clear();
   const QRect before(swatterPlace(*form), QSize(45, 180));
   QTest::mouseMove(form.get(), QPoint(600, 400));
@@ -213,16 +227,17 @@ TEST(Form1, AButtonRepaintingItselfLeavesTheWallUnderItAlone) {
 TEST(Form1, APressOnTheSwatterSwatsAndADoubleClickCountsAsAPress) {
   auto form = shownForm(0);
   const Swarm& swarm = form->swarm();
-  ASSERT_EQ(swarm.swatFrame, 32) << "idle before the first swat";
+  ASSERT_EQ(swarm.swatFrame, tarvosh::neverSwung) << "idle before the first swat";
   const QPoint onSwatter = swatterPlace(*form) + QPoint(2, 170);  // the white corner by the handle
   QTest::mousePress(form.get(), Qt::RightButton, {}, onSwatter);
   EXPECT_EQ(swarm.swatFrame, 0);
   QTest::mouseRelease(form.get(), Qt::RightButton, {}, onSwatter);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return swarm.swatFrame == 4; }, 2000)) << "the swing plays on the ticks";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return swarm.swatFrame == tarvosh::swingDone; }, 2000))
+      << "the swing plays on the ticks";
 
   QTest::mousePress(form.get(), Qt::LeftButton, {}, QPoint(700, 100));  // the bare wall
   QTest::mouseRelease(form.get(), Qt::LeftButton, {}, QPoint(700, 100));
-  EXPECT_EQ(swarm.swatFrame, 4) << "a press on the bare wall does not swat";
+  EXPECT_EQ(swarm.swatFrame, tarvosh::swingDone) << "a press on the bare wall does not swat";
 
   // The second half of a double click alone: press, release, then the double click and its release.
   QMouseEvent doubleClick(QEvent::MouseButtonDblClick, onSwatter, form->mapToGlobal(onSwatter), Qt::LeftButton,
@@ -277,7 +292,7 @@ TEST_F(FailingSwingPicture, ShowsExactlyOneBoxWhileTheTicksGoOn) {
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == 4; }, 2000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == tarvosh::swingDone; }, 2000))
       << "the ticks go on behind the box";
 
   const int swatFrame = form->swarm().swatFrame;
@@ -289,8 +304,8 @@ TEST_F(FailingSwingPicture, ShowsExactlyOneBoxWhileTheTicksGoOn) {
   box->accept();
   QTest::qWait(50);
   swat();  // the swing picture fails again, with nothing loaded in between: no new box
-  ASSERT_LT(form->swarm().swatFrame, 4) << "the swing starts again";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == 4; }, 2000));
+  ASSERT_LT(form->swarm().swatFrame, tarvosh::swingDone) << "the swing starts again";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == tarvosh::swingDone; }, 2000));
   QTest::qWait(50);
   EXPECT_EQ(form->failureBox(), nullptr);
   EXPECT_EQ(openBoxes(), 0);
@@ -303,7 +318,7 @@ TEST_F(FailingSwingPicture, IsReportedAgainAfterALoadOfItWorked) {
   ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka2.bmp", folder.filePath("hlopushka2.bmp")));
   QTest::qWait(50);
   swat();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == 4; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == tarvosh::swingDone; }, 2000));
   ASSERT_EQ(form->failureBox(), nullptr);
   ASSERT_TRUE(QFile::remove(folder.filePath("hlopushka2.bmp")));
   swat();
@@ -315,7 +330,7 @@ TEST_F(FailingSwingPicture, IsReportedAgainAfterALoadOfItWorked) {
 TEST(HiDpi, PlaysInLogicalPixelsAndScalesTheWallUpCrisply) {
   auto form = shownForm(0);
   const qreal ratio = form->devicePixelRatioF();
-  ASSERT_GT(ratio, 1.0) << "needs a screen with a device pixel ratio above 1";
+  if (ratio <= 1.0) GTEST_SKIP() << "needs a screen with a device pixel ratio above 1 (offscreen-hidpi.json)";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(form->model().screenWidth(), screen.width());
   EXPECT_EQ(form->model().screenHeight(), screen.height());

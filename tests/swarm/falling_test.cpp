@@ -1,7 +1,7 @@
 // Falling: the drift, the accelerating drop with its trail, the landing, the pool and the baked splat.
 #include <array>
 
-#include "swarm/behaviour.h"
+#include "swarm/step_mosquito.h"
 #include "swarm/marks.h"
 #include "swarm/tick.h"
 #include "tests/swarm/swarm_fixture.h"

@@ -1,7 +1,7 @@
 // Flying: moves one axis at a time, turns at the margins before moving, changes heading, starts dives.
 #include <array>
 
-#include "swarm/behaviour.h"
+#include "swarm/step_mosquito.h"
 #include "tests/swarm/swarm_fixture.h"
 
 namespace tarvosh {

@@ -1,7 +1,7 @@
 // Climbing, Dead, Stuck and Diving: their moves, their counters, how each ends, and the drip.
 #include <array>
 
-#include "swarm/behaviour.h"
+#include "swarm/step_mosquito.h"
 #include "tests/swarm/swarm_fixture.h"
 
 namespace tarvosh {

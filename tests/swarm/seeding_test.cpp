@@ -41,13 +41,15 @@ TEST_F(Seeding, OneMosquitoStartsAt900By600FacingRightWithItsFourDraws) {
   EXPECT_EQ(port.height(swarm.sprite[1]), 32);
 }
 
-TEST_F(Seeding, PlacesTheSwarmOnADiagonalWithIntegerDivision) {
+TEST_F(Seeding, PlacesTheSwarmOnADiagonalWithIntegerDivisionAndNeverPastTheTables) {
   struct Case {
     std::uint8_t count;
     int n, left, top;
+    int seeded;  // the tables hold 100: a larger count seeds only those
   };
-  const std::array cases{Case{100, 1, 9, 6}, Case{100, 50, 450, 300}, Case{100, 100, 900, 600},
-                         Case{7, 1, 128, 85}, Case{7, 7, 900, 600}, Case{3, 2, 600, 400}};
+  const std::array cases{Case{100, 1, 9, 6, 100},  Case{100, 50, 450, 300, 100}, Case{100, 100, 900, 600, 100},
+                         Case{7, 1, 128, 85, 7},    Case{7, 7, 900, 600, 7},      Case{3, 2, 600, 400, 3},
+                         Case{255, 100, 900, 600, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mosquito " << c.n << " of " << int(c.count));
     testing::FakePort fresh;
@@ -57,7 +59,8 @@ TEST_F(Seeding, PlacesTheSwarmOnADiagonalWithIntegerDivision) {
     Swarm s;
     s.mosquitoCount = c.count;
     FormCreate(s, f);
-    EXPECT_EQ(draws.draws, 4 * c.count);
+    EXPECT_EQ(draws.draws, 4 * c.seeded);
+    EXPECT_EQ(fresh.callsStartingWith("create").size(), static_cast<std::size_t>(c.seeded));
     EXPECT_EQ(s.sprite[c.n], firstMosquitoSprite + c.n - 1);
     EXPECT_EQ(fresh.left(s.sprite[c.n]), c.left);
     EXPECT_EQ(fresh.top(s.sprite[c.n]), c.top);

@@ -133,6 +133,24 @@ TEST_F(Runner, TraceStartsWithTheHeaderAndMarksEachEvent) {
   EXPECT_EQ(afterMove, "{\"left\":\"hlop\",\"v\":75}\n{\"top\":\"hlop\",\"v\":375}\n");
 }
 
+// As the window opens one box: a file that fails swing after swing is told once, while the trace shows every load.
+TEST_F(Runner, AFileThatKeepsFailingIsToldOnce) {
+  const auto trace = file("t.json");
+  ASSERT_EQ(run("screen 640 480\ncount 0\nseed 1\nfiles " + dir_.string() +
+                    "\nmove 100 100\npress left\nrelease left\ntick 5\npress right\ntick 5\n",
+                trace),
+            exitPlayed);
+  EXPECT_EQ(err_.str(),
+            "tarvosh-replay: hlopushka2.bmp: Cannot open file hlopushka2.bmp.\n"
+            "tarvosh-replay: hlopushka.bmp: Cannot open file hlopushka.bmp.\n");
+  const std::string lines = read(trace);
+  std::size_t failedLoads = 0;
+  for (auto at = lines.find(R"("ok":false)"); at != std::string::npos; at = lines.find(R"("ok":false)", at + 1)) {
+    ++failedLoads;
+  }
+  EXPECT_EQ(failedLoads, 4u) << lines;
+}
+
 TEST_F(Runner, SnapshotShowsTheWallAfterTheRepaint) {
   // Mosquito 1 of 1 sits at (900, 600); the swatter, moved to put (25, 25) under (940, 640), catches its
   // bottom-right corner while the pointer itself is off the mosquito, so the press swats and splashes.
@@ -156,6 +174,42 @@ TEST_F(Runner, SnapshotShowsTheWallAfterTheRepaint) {
     return count;
   };
   EXPECT_GT(reds(after), reds(before) + 300);
+}
+
+// The trace's label size is the box of the text on the wall: its lit pixels and one clear pixel around.
+TEST_F(Runner, TracesTheLabelAtTheSizeOfTheTextItDraws) {
+  const auto trace = file("t.json");
+  const auto png = file("resting.png");
+  ASSERT_EQ(run("screen 640 480\ncount 0\nseed 1\nbutton1\ntick 20\nsnapshot " + png + "\n", trace), exitPlayed)
+      << err_.str();
+  // The number after `key` in `line`.
+  const auto after = [](const std::string& line, const std::string& key) {
+    return std::stoi(line.substr(line.find(key) + key.size()));
+  };
+  std::istringstream lines(read(trace));
+  QRect box;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(R"({"caption":)", 0) == 0) {
+      box.setSize(QSize(after(line, R"("width":)"), after(line, R"("height":)")));
+    } else if (line.rfind(R"({"left":"StaticText1",)", 0) == 0) {
+      box.moveLeft(after(line, R"("v":)"));
+    } else if (line.rfind(R"({"top":"StaticText1",)", 0) == 0) {
+      box.moveTop(after(line, R"("v":)"));
+    }
+  }
+  ASSERT_FALSE(box.isEmpty()) << "no caption traced";
+  ASSERT_GT(box.left(), 0) << "resting on screen";
+
+  // Above the swatter, whose box starts at y 168, the label alone is on the wall.
+  const QImage wall(QString::fromStdString(png));
+  ASSERT_FALSE(wall.isNull());
+  QRect lit;
+  for (int y = 0; y < 168; ++y) {
+    for (int x = 0; x < wall.width(); ++x) {
+      if (wall.pixel(x, y) != 0xffffffffu) lit |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_EQ(lit, box.adjusted(1, 1, -1, -1));
 }
 
 }  // namespace

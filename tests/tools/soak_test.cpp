@@ -29,9 +29,10 @@ long residentBytes() {
 std::string brokenRule(const Swarm& swarm, const window::PlayModel& model) {
   if (swarm.mosquitoCount != 100) return "mosquitoCount changed";
   if (swarm.bloodAmount != 100) return "bloodAmount changed";
-  // After a tick the swing is either running at frames 1..3 or idle at 4 (or 32 before the first swat).
+  // After a tick the swing is either running at frames 1..3 or idle (done, or never swung).
   if (swarm.swatAnimating != (swarm.swatFrame >= 1 && swarm.swatFrame <= 3)) return "swing and swatFrame disagree";
-  if (!swarm.swatAnimating && swarm.swatFrame != 4 && swarm.swatFrame != 32) return "idle swatFrame out of range";
+  const bool idle = swarm.swatFrame == swingDone || swarm.swatFrame == neverSwung;
+  if (!swarm.swatAnimating && !idle) return "idle swatFrame out of range";
   if (model.timerEnabled(Timer::Timer2) != model.visible(named::StaticText1)) return "banner shown without its timer";
   if (swarm.bannerHold < 0 || swarm.bannerHold > 30 + model.screenWidth() / 49 + 2) return "bannerHold out of range";
   const int w = model.screenWidth();
@@ -91,7 +92,7 @@ TEST(Soak, HundredThousandRoundsWithSwatsAndBanners) {
       session.release(PointerButton::left);
     }
     if (round % bannerEvery == 0) session.button1();
-    ASSERT_EQ(session.takeLoadErrors(), std::vector<std::string>{}) << "after round " << round;
+    ASSERT_EQ(session.takeFailures(), std::vector<std::string>{}) << "after round " << round;
     if (round == memoryBaselineRound) baseline = residentBytes();
   }
   const long end = residentBytes();

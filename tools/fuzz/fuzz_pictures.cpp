@@ -34,11 +34,14 @@ void writeFile(const std::string& name, const std::uint8_t* data, std::size_t si
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// A failed load leaves one report with one of the loader's own messages, and the previous picture.
-void requireOneKnownError() {
-  const auto errors = world->model->takeLoadErrors();
-  require(errors.size() == 1);
-  const auto& m = errors.front().message;
+// Every load leaves one record of its outcome; a failure has one of the loader's own messages.
+void requireOneRecord(bool loaded) {
+  const auto loads = world->model->takeLoads();
+  require(loads.size() == 1);
+  const auto& failure = loads.front().failure;
+  require(failure.has_value() != loaded);
+  if (!failure) return;
+  const auto& m = *failure;
   require(m == "Bitmap image is not valid" || m == "Icon image is not valid" || m.rfind("Cannot open file ", 0) == 0);
 }
 
@@ -47,7 +50,7 @@ void loadSwatter() {
   const bool ok = model.loadPicture(tarvosh::named::hlop, "hlopushka.bmp");
   // The swatter's box is fixed whatever its picture.
   require(model.width(tarvosh::named::hlop) == 45 && model.height(tarvosh::named::hlop) == 180);
-  if (!ok) requireOneKnownError();
+  requireOneRecord(ok);
 }
 
 void loadIcon() {
@@ -55,15 +58,14 @@ void loadIcon() {
   const bool ok = model.loadPicture(world->mosquito, "killed.ico");
   // Every icon shows at 32 x 32, and a failed one keeps the holder's 32 x 32 picture.
   require(model.width(world->mosquito) == 32 && model.height(world->mosquito) == 32);
-  if (!ok) requireOneKnownError();
+  requireOneRecord(ok);
 }
 
 void drawBitmap() {
   auto& model = *world->model;
-  if (!model.loadBitmap("pyatno.bmp")) {
-    requireOneKnownError();
-    return;
-  }
+  const bool ok = model.loadBitmap("pyatno.bmp");
+  requireOneRecord(ok);
+  if (!ok) return;
   // Partly and wholly off the wall, as baked splats near the edges are.
   for (const auto& [x, y] : {std::pair{-20, -20}, std::pair{300, 220}, std::pair{100, 100}, std::pair{-5000, 9}}) {
     model.drawBitmap(x, y);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "tools/replay/scenario.h"
-#include "window/shell/count_conversion.h"
+#include "window/startup/count_conversion.h"
 
 namespace {
 void require(bool condition) {

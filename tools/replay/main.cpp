@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "tools/replay/run.h"
+#include "window/model/banner_font.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
+  tarvosh::window::setUpBannerFont(std::cerr);
   return tarvosh::replay::runScenarioFile(*arguments, std::cout, std::cerr);
 }

@@ -19,10 +19,18 @@ std::optional<std::string> contentsOf(const std::string& path) {
   return text.str();
 }
 
+// Told as the window tells them, once the handler that met them has ended.
+void reportFailures(Session& session, std::ostream& err) {
+  for (const auto& line : session.takeFailures()) err << "tarvosh-replay: " << line << "\n";
+}
+
 // Runs one command; false when a snapshot could not be written.
 bool perform(Session& session, const Command& command, std::ostream& err) {
   if (const auto* t = std::get_if<TickCommand>(&command)) {
-    for (std::int64_t i = 0; i < t->rounds; ++i) session.round();
+    for (std::int64_t i = 0; i < t->rounds; ++i) {
+      session.round();
+      reportFailures(session, err);
+    }
   } else if (const auto* m = std::get_if<MoveCommand>(&command)) {
     session.move(m->x, m->y);
   } else if (const auto* p = std::get_if<PressCommand>(&command)) {
@@ -38,10 +46,6 @@ bool perform(Session& session, const Command& command, std::ostream& err) {
     }
   }
   return true;
-}
-
-void reportLoadErrors(Session& session, std::ostream& err) {
-  for (const auto& line : session.takeLoadErrors()) err << "tarvosh-replay: " << line << "\n";
 }
 }  // namespace
 
@@ -65,10 +69,10 @@ int playScenario(const Scenario& scenario, std::ostream* trace, std::ostream& ou
   Session session(scenario, trace);
   session.start();
   if (!scenario.seed) out << "seed " << session.seed() << " (from the time of day)\n";
-  reportLoadErrors(session, err);
+  reportFailures(session, err);
   for (const auto& command : scenario.commands) {
     const bool done = perform(session, command, err);
-    reportLoadErrors(session, err);
+    reportFailures(session, err);
     if (!done) return exitFileFailed;
   }
   if (trace && !trace->flush()) {

@@ -1,10 +1,5 @@
-// The headless game: each event runs the handler the real window would run, then the repaint it leaves pending.
+// The headless game: each scenario command is the call the real window would make on the game.
 #include "tools/replay/session.h"
-
-#include "swarm/banner.h"
-#include "swarm/seeding.h"
-#include "swarm/swatting.h"
-#include "swarm/tick.h"
 
 namespace tarvosh::replay {
 
@@ -22,83 +17,78 @@ std::string buttonField(PointerButton b) { return R"("button":")" + std::string(
 }  // namespace
 
 Session::Session(const Scenario& setUp, std::ostream* trace)
-    : model_(setUp.screenWidth, setUp.screenHeight),
-      generator_(setUp.seed),
-      trace_(trace),
-      tracingPort_(trace ? std::make_unique<TracingPort>(model_, held_) : nullptr),
-      tracingRandom_(trace ? std::make_unique<TracingRandom>(generator_, held_) : nullptr),
-      field_{tracingPort_ ? static_cast<Port&>(*tracingPort_) : static_cast<Port&>(model_),
-             tracingRandom_ ? static_cast<Random&>(*tracingRandom_) : static_cast<Random&>(generator_)},
+    : trace_(trace),
+      play_(setUp.screenWidth, setUp.screenHeight, setUp.seed, trace ? &held_ : nullptr),
+      count_(static_cast<std::uint8_t>(setUp.count)),
       pointerX_(setUp.screenWidth / 2),
       pointerY_(setUp.screenHeight / 2) {
-  if (!setUp.files.empty()) model_.setPictureFolder(setUp.files);
-  // The swatter following the pointer is the window's own write; the trace shows it like the swarm's.
-  if (tracingPort_) model_.setHandlerPort(tracingPort_.get());
-  swarm_.mosquitoCount = static_cast<std::uint8_t>(setUp.count);
+  if (!setUp.files.empty()) play_.model().setPictureFolder(setUp.files);
 }
 
 void Session::start() {
-  FormCreate(swarm_, field_);
+  play_.create(count_);
   // The seed is known only once FormCreate has seeded the generator, so its calls were held back.
-  if (tracingPort_) {
-    *trace_ << R"({"screen":[)" << model_.screenWidth() << ',' << model_.screenHeight()
-            << R"(],"count":)" << int{swarm_.mosquitoCount} << R"(,"seed":)" << generator_.usedSeed() << "}\n";
+  if (trace_) {
+    *trace_ << R"({"screen":[)" << play_.model().screenWidth() << ',' << play_.model().screenHeight()
+            << R"(],"count":)" << int{count_} << R"(,"seed":)" << play_.seed() << "}\n";
   }
   writeEvent("");
-  repaintPending();
+  settle();
 }
 
 void Session::round() {
-  if (tracingPort_) tracingPort_->event(R"({"ev":"tick"})");
-  Timer1Timer(swarm_, field_);
-  if (model_.timerEnabled(Timer::Timer2)) {
-    if (tracingPort_) tracingPort_->event(R"({"ev":"timer2"})");
-    Timer2Timer(swarm_, field_);
+  note(R"({"ev":"tick"})");
+  play_.tick();
+  if (play_.timerEnabled(Timer::Timer2)) {
+    note(R"({"ev":"timer2"})");
+    play_.timer2();
   }
   writeEvent("");
-  repaintPending();
+  settle();
 }
 
 void Session::move(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
-  const auto to = model_.pointerMove(x, y);
+  const auto to = play_.move(x, y);
   writeEvent(R"({"ev":"move","x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"to":)" +
-       jsonString(to.name()) + "}");
-  repaintPending();
+             jsonString(to.name()) + "}");
+  settle();
 }
 
 window::RouteTarget Session::press(PointerButton b) {
-  const auto to = model_.pointerPress(modelButton(b), pointerX_, pointerY_);
+  const auto to = play_.press(modelButton(b), pointerX_, pointerY_);
   writeEvent(R"({"ev":"press",)" + buttonField(b) + R"(,"to":)" + jsonString(to.name()) + "}");
-  if (to.isSwatter()) hlopMouseDown(swarm_, field_);
-  writeEvent("");
-  repaintPending();
+  settle();
   return to;
 }
 
 void Session::release(PointerButton b) {
-  model_.pointerRelease(modelButton(b), pointerX_, pointerY_);
+  play_.release(modelButton(b), pointerX_, pointerY_);
   writeEvent(R"({"ev":"release",)" + buttonField(b) + "}");
-  repaintPending();
+  settle();
 }
 
 void Session::button1() {
-  if (tracingPort_) tracingPort_->event(R"({"ev":"button1"})");
-  Button1Click(swarm_, field_);
+  note(R"({"ev":"button1"})");
+  play_.button1();
   writeEvent("");
-  repaintPending();
+  settle();
 }
 
 bool Session::snapshot(const std::string& file) {
-  repaintPending();
-  return model_.wall().save(QString::fromStdString(file), "PNG");
+  settle();
+  return play_.wall().save(QString::fromStdString(file), "PNG");
 }
 
-std::vector<std::string> Session::takeLoadErrors() {
+std::vector<std::string> Session::takeFailures() {
   std::vector<std::string> lines;
-  for (const auto& e : model_.takeLoadErrors()) lines.push_back(e.file + ": " + e.message + ".");
+  while (const auto failure = play_.nextFailure()) lines.push_back(failure->file + ": " + failure->message + ".");
   return lines;
+}
+
+void Session::note(const std::string& eventLine) {
+  if (trace_) held_ << eventLine << '\n';
 }
 
 void Session::writeEvent(const std::string& eventLine) {
@@ -108,9 +98,9 @@ void Session::writeEvent(const std::string& eventLine) {
   held_.str({});
 }
 
-void Session::repaintPending() {
-  if (model_.repaintPending()) model_.repaint();
-  model_.takeChangedArea();  // what a host would flush to the screen
+void Session::settle() {
+  play_.repaint();
+  play_.takeChangedArea();
 }
 
 }  // namespace tarvosh::replay

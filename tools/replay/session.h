@@ -1,19 +1,16 @@
-// A game played headless: the window model, the real swarm and generator, driven one scenario command at a time.
+// A game played headless: scenario commands become calls on the game, and each call its event line in the trace.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "swarm/swarm.h"
-#include "swarm/tracing_port.h"
-#include "swarm/tracing_random.h"
 #include "tools/replay/scenario.h"
 #include "window/model/play_model.h"
+#include "window/play/play.h"
 
 namespace tarvosh::replay {
 
@@ -28,7 +25,7 @@ class Session {
   // The trace's header line, then FormCreate. Call once, before any event.
   void start();
 
-  // Timer1Timer, then Timer2Timer if Timer2 is enabled, then the pending repaint.
+  // Timer1 fires, then Timer2 if it is enabled, then the pending repaint.
   void round();
   void move(int x, int y);
   // Where routing sent the press; a press on the swatter swats.
@@ -38,28 +35,28 @@ class Session {
   // The wall after the pending repaint, as PNG; false when the file could not be written.
   bool snapshot(const std::string& file);
 
-  // Failed picture loads since the last call, as "file: message." lines.
-  std::vector<std::string> takeLoadErrors();
+  // The failures to tell since the last call, as "file: message." lines: like the window's boxes,
+  // a file that keeps failing is told once, and again only after a load of it worked.
+  std::vector<std::string> takeFailures();
 
-  const Swarm& swarm() const { return swarm_; }
-  const window::PlayModel& model() const { return model_; }
-  std::uint64_t seed() const { return generator_.usedSeed(); }
+  const Swarm& swarm() const { return play_.swarm(); }
+  const window::PlayModel& model() const { return play_.model(); }
+  std::uint64_t seed() const { return play_.seed(); }
   int pointerX() const { return pointerX_; }
   int pointerY() const { return pointerY_; }
 
  private:
+  // A line of the session's own, ahead of the calls that follow it.
+  void note(const std::string& eventLine);
   // Writes the event line, then the calls its handler made (held back until the line is known).
   void writeEvent(const std::string& eventLine);
-  void repaintPending();
+  // What the window does once the handler has ended: the repaint, and the changes taken to the screen.
+  void settle();
 
-  window::PlayModel model_;
-  Generator generator_;
-  Swarm swarm_;
   std::ostream* trace_ = nullptr;
   std::ostringstream held_;  // the calls of the handler under way
-  std::unique_ptr<TracingPort> tracingPort_;
-  std::unique_ptr<TracingRandom> tracingRandom_;
-  Field field_;
+  window::Play play_;
+  std::uint8_t count_ = 0;
   int pointerX_ = 0;
   int pointerY_ = 0;
 };

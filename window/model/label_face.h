@@ -11,13 +11,12 @@
 namespace tarvosh::window {
 
 struct LabelText {
-  QSize size;   // the label's size, fitted to its text
+  QSize size;   // the label's size: the glyphs drawn and a clear pixel around them
   QImage face;  // the text alone in the font colour on transparent, premultiplied
 };
 
-// Bold "EB Garamond" (Cyrillic included), "DejaVu Serif" where it is missing, sized in points
-// at 96 pixels per inch.
-QFont labelFont(int points);
+// `text`'s face (labelFamily), bold, sized in points at 96 pixels per inch.
+QFont labelFont(int points, const QString& text);
 
 // Needs a QGuiApplication: fonts come from the platform.
 LabelText renderLabel(std::string_view caption, int points, Rgb color);

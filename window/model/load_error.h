@@ -1,6 +1,7 @@
-// A picture load that failed, as the window hands it to its host.
+// Picture loads as the window hands them to its host: a failure, and any load with its outcome.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tarvosh::window {
@@ -10,6 +11,11 @@ struct LoadError {
   std::string file;
   std::string message;
   friend bool operator==(const LoadError&, const LoadError&) = default;
+};
+
+struct LoadOutcome {
+  std::string file;
+  std::optional<std::string> failure;  // the message as in LoadError; none when the load worked
 };
 
 }  // namespace tarvosh::window

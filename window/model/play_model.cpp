@@ -7,7 +7,6 @@
 #include "window/model/builtin_pictures.h"
 #include "window/model/label_face.h"
 #include "window/model/picture_file.h"
-#include "window/model/pointer_handlers.h"
 
 namespace tarvosh::window {
 
@@ -127,7 +126,7 @@ void PlayModel::setPicture(Sprite s, Picture picture) {
 void PlayModel::assignPicture(Sprite s, Sprite holder) { setPicture(s, at(holder).picture); }
 
 void PlayModel::failLoad(std::string_view file, std::string message) {
-  loadErrors_.push_back({std::string(file), std::move(message)});
+  loads_.push_back({std::string(file), std::move(message)});
 }
 
 bool PlayModel::loadPicture(Sprite s, std::string_view file) {
@@ -145,6 +144,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     return false;
   }
   setPicture(s, std::move(*read.picture));
+  loads_.push_back({std::string(file), std::nullopt});
   return true;
 }
 
@@ -169,6 +169,7 @@ bool PlayModel::loadBitmap(std::string_view file) {
     return false;
   }
   bitmap_ = read.picture->image;
+  loads_.push_back({std::string(file), std::nullopt});
   return true;
 }
 
@@ -266,12 +267,7 @@ RouteTarget PlayModel::componentAt(int x, int y) const {
   return windowTarget();
 }
 
-RouteTarget PlayModel::pointerMove(int x, int y) {
-  const RouteTarget to = capture_.receiver(componentAt(x, y));
-  if (to.isSwatter()) hlopMouseMove(*handlerPort_, x - left(named::hlop), y - top(named::hlop));
-  if (to.toWindow) FormMouseMove(*handlerPort_, x, y);
-  return to;
-}
+RouteTarget PlayModel::pointerMove(int x, int y) { return capture_.receiver(componentAt(x, y)); }
 
 RouteTarget PlayModel::pointerPress(MouseButton b, int x, int y) {
   return capture_.press(b, componentAt(x, y));
@@ -285,10 +281,18 @@ QRegion PlayModel::takeChangedArea() {
   return area;
 }
 
-std::vector<LoadError> PlayModel::takeLoadErrors() {
-  std::vector<LoadError> taken;
-  taken.swap(loadErrors_);
+std::vector<LoadOutcome> PlayModel::takeLoads() {
+  std::vector<LoadOutcome> taken;
+  taken.swap(loads_);
   return taken;
+}
+
+std::vector<LoadError> PlayModel::takeLoadErrors() {
+  std::vector<LoadError> errors;
+  for (auto& load : takeLoads()) {
+    if (load.failure) errors.push_back({std::move(load.file), std::move(*load.failure)});
+  }
+  return errors;
 }
 
 }  // namespace tarvosh::window

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-// Hosts drive the swarm on this window, so its tables, Field and random source come along.
-#include "swarm/swarm.h"
+#include "swarm/port.h"
 #include "window/model/changed_area.h"
 #include "window/model/component.h"
 #include "window/model/layer_grid.h"
@@ -30,7 +29,7 @@ class PlayModel final : public Port {
  public:
   // The design's components with their built-in pictures, on a white wall marked for a first repaint.
   PlayModel(int screenWidth, int screenHeight);
-  PlayModel(const PlayModel&) = delete;  // the handler port may point at the model itself
+  PlayModel(const PlayModel&) = delete;  // the swarm's sprites are handles into this one
   PlayModel& operator=(const PlayModel&) = delete;
 
   int left(Sprite s) const override { return at(s).box.left(); }
@@ -80,7 +79,7 @@ class PlayModel final : public Port {
   // The same as one region.
   QRegion takeChangedArea();
 
-  // Routes a move; runs FormMouseMove or hlopMouseMove itself, through handlerPort().
+  // Where a move goes, the left button's capture included; it runs no handler.
   RouteTarget pointerMove(int x, int y);
   // Routes a press, the left button's capture included; the caller swats when it isSwatter().
   RouteTarget pointerPress(MouseButton b, int x, int y);
@@ -89,11 +88,9 @@ class PlayModel final : public Port {
   // The topmost visible component or label whose rectangle holds the point, else the window.
   RouteTarget componentAt(int x, int y) const;
 
-  // The port the pointer handlers write through: the model itself unless a wrapper (a tracing
-  // port around this model, say) is set; nullptr goes back to the model.
-  void setHandlerPort(Port* port) { handlerPort_ = port ? port : this; }
-  Port& handlerPort() const { return *handlerPort_; }
-
+  // Every picture and bitmap load since the last take, in order, with its outcome.
+  std::vector<LoadOutcome> takeLoads();
+  // Takes the loads as takeLoads() does and keeps only the failures.
   std::vector<LoadError> takeLoadErrors();
   bool timerEnabled(Timer t) const { return timers_[index(t)].enabled; }
   int timerInterval(Timer t) const { return timers_[index(t)].interval; }
@@ -131,10 +128,9 @@ class PlayModel final : public Port {
   LayerGrid grid_;  // rebuilt at every repaint
   ChangedArea changed_;
   PointerCapture capture_;
-  Port* handlerPort_ = this;
   std::filesystem::path pictureFolder_ = ".";
   QImage bitmap_;  // the last bitmap loaded for the wall; null after a failed load
-  std::vector<LoadError> loadErrors_;
+  std::vector<LoadOutcome> loads_;
   std::array<TimerSetting, 2> timers_{TimerSetting{true, 2}, TimerSetting{false, 1}};
   bool pointerHidden_ = false;
   std::string caption_;

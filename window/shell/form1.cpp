@@ -1,4 +1,4 @@
-// The play window: pointer, buttons and timers become the game's handlers; the model's wall is its picture.
+// The play window: pointer, buttons and timers become calls on the game; the game's wall is its picture.
 #include "window/shell/form1.h"
 
 #include <QGuiApplication>
@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "swarm/banner.h"
-#include "swarm/seeding.h"
-#include "swarm/swatting.h"
-#include "swarm/tick.h"
 #include "window/shell/cut_out.h"
 #include "window/shell/expose_repaint.h"
 #include "window/shell/wall_copy.h"
@@ -38,9 +34,7 @@ QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(
 
 TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker& makeSink)
     : screen_(screenOrPrimary(screen)),
-      model_(screen_->geometry().width(), screen_->geometry().height()),
-      port_(model_, reports_),
-      field_{port_, generator_},
+      play_(screen_->geometry().width(), screen_->geometry().height()),
       timer1_([this] { Timer1Tick(); }, this),
       timer2_([this] { Timer2Tick(); }, this) {
   setObjectName(QStringLiteral("Form1"));
@@ -56,25 +50,24 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
   connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
   setScreen(screen_);
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
-  sink_ = makeSink(*this, model_.wall().size());
+  sink_ = makeSink(*this, play_.wall().size());
+  play_.model().setWallMemory(sink_->memory());
+  unflushed_.resize(play_.wall().size());
   new ExposeRepaint(*this);
-  model_.setWallMemory(sink_->memory());
-  unflushed_.resize(model_.wall().size());
 
   buttons_ = makeFormButtons(*this);
   for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2})
     buttonRects_.push_back(b->geometry());
   connect(buttons_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(buttons_.Button1, &QPushButton::clicked, this, [this] {
-    Button1Click(swarm_, field_);
+    play_.button1();
     afterHandler();
   });
   addCancelKeys(*this, *buttons_.BitBtn1);
   buttons_.BitBtn1->setFocus();
 
-  swarm_.mosquitoCount = mosquitoCount;
-  FormCreate(swarm_, field_);
-  setCursor(model_.pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
+  play_.create(mosquitoCount);
+  setCursor(play_.model().pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
   afterHandler();
 }
 
@@ -88,20 +81,18 @@ void TForm1::showCoveringScreen() {
 void TForm1::BitBtn1Click() { close(); }
 
 void TForm1::Timer1Tick() {
-  if (model_.repaintPending()) repaintMarked();  // a repaint always comes before the next tick
-  Timer1Timer(swarm_, field_);
+  play_.tick();
   afterHandler();
 }
 
 void TForm1::Timer2Tick() {
-  if (model_.repaintPending()) repaintMarked();
-  Timer2Timer(swarm_, field_);
+  play_.timer2();
   afterHandler();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = windowPoint(event);
-  model_.pointerMove(at.x(), at.y());
+  play_.move(at.x(), at.y());
   afterHandler();
 }
 
@@ -114,7 +105,7 @@ void TForm1::pointerPressed(QMouseEvent* event) {
   const auto button = modelButton(event->button());
   if (!button) return;
   const QPoint at = windowPoint(event);
-  if (model_.pointerPress(*button, at.x(), at.y()).isSwatter()) hlopMouseDown(swarm_, field_);
+  play_.press(*button, at.x(), at.y());
   afterHandler();
 }
 
@@ -122,16 +113,16 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = modelButton(event->button());
   if (!button) return;
   const QPoint at = windowPoint(event);
-  model_.pointerRelease(*button, at.x(), at.y());
+  play_.release(*button, at.x(), at.y());
   afterHandler();
 }
 
 void TForm1::afterHandler() {
-  flush(model_.takeChangedRects());
-  if (model_.repaintPending()) scheduleRepaint();
+  flush(play_.takeChangedRects());
+  if (play_.repaintPending()) scheduleRepaint();
   follow(Timer::Timer1, timer1_);
   follow(Timer::Timer2, timer2_);
-  if (reports_.waiting() && !failureBox_ && !failureScheduled_) {
+  if (play_.failureWaiting() && !failureBox_ && !failureScheduled_) {
     // Never from inside a handler: the box waits for the event loop.
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
@@ -160,11 +151,11 @@ void TForm1::flushNow() {
   pacer_.flushed(FlushPacer::Clock::now());
   shown_.clear();
   for (const QRect& r : unflushed_.take()) cutOut(r, buttonRects_, shown_);
-  if (!shown_.empty()) requested_ += sink_->show(shown_, model_.wall());
+  if (!shown_.empty()) requested_ += sink_->show(shown_, play_.wall());
 }
 
 bool TForm1::wallOnScreen() const {
-  return unflushed_.empty() && !flushTimer_.isActive() && !model_.repaintPending() && requested_.isEmpty() &&
+  return unflushed_.empty() && !flushTimer_.isActive() && !play_.repaintPending() && requested_.isEmpty() &&
          !repaintScheduled_;
 }
 
@@ -174,21 +165,21 @@ void TForm1::scheduleRepaint() {
   repaintScheduled_ = true;
   QTimer::singleShot(0, this, [this] {
     repaintScheduled_ = false;
-    if (model_.repaintPending()) repaintMarked();
+    repaintMarked();
   });
 }
 
 void TForm1::repaintMarked() {
-  model_.repaint();
-  flush(model_.takeChangedRects());
+  play_.repaint();
+  flush(play_.takeChangedRects());
 }
 
 void TForm1::follow(Timer timer, TickTimer& ticks) {
-  if (!model_.timerEnabled(timer)) {
+  if (!play_.timerEnabled(timer)) {
     if (ticks.running()) ticks.stop();
     return;
   }
-  const int interval = model_.timerInterval(timer);
+  const int interval = play_.timerInterval(timer);
   if (!ticks.running() || ticks.interval() != interval) ticks.start(interval);
 }
 
@@ -197,10 +188,10 @@ void TForm1::paintEvent(QPaintEvent* event) {
   // buttons are opaque, so their own repaints never ask for the wall under them.
   const QRegion asked = event->region() - requested_;
   requested_ -= event->region();
-  for (const QRect& r : asked) model_.invalidate(r);
+  for (const QRect& r : asked) play_.invalidate(r);
   if (!asked.isEmpty()) scheduleRepaint();
 
-  paintWall(*this, event->region(), model_.wall());
+  paintWall(*this, event->region(), play_.wall());
 }
 
 bool TForm1::underAButton(const QRect& r) const {
@@ -210,9 +201,8 @@ bool TForm1::underAButton(const QRect& r) const {
 void TForm1::showNextFailure() {
   failureScheduled_ = false;
   if (failureBox_) return;
-  const auto failure = reports_.next();
+  const auto failure = play_.nextFailure();
   if (!failure) return;
-  model_.cancelCapture();
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
                               QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -226,8 +216,8 @@ void TForm1::showNextFailure() {
 }
 
 void TForm1::fitScreen(const QRect& geometry) {
-  model_.setScreenSize(geometry.width(), geometry.height());
-  unflushed_.resize(model_.wall().size());
+  play_.setScreenSize(geometry.width(), geometry.height());
+  unflushed_.resize(play_.wall().size());
   setGeometry(geometry);
   afterHandler();
 }

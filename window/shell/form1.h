@@ -1,4 +1,4 @@
-// TForm1, the play window on the screen: hosts the window model, runs the game's handlers from the event loop.
+// TForm1, the play window on the screen: turns Qt events into calls on the game and shows its wall.
 #pragma once
 
 #include <QMessageBox>
@@ -9,14 +9,12 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "swarm/random.h"
 #include "swarm/swarm.h"
 #include "window/model/changed_area.h"
-#include "window/model/failure_reports.h"
 #include "window/model/play_model.h"
+#include "window/play/play.h"
 #include "window/shell/flush_pacer.h"
 #include "window/shell/form_buttons.h"
-#include "window/shell/reporting_port.h"
 #include "window/shell/tick_timer.h"
 #include "window/shell/wall_sink.h"
 
@@ -32,8 +30,9 @@ class TForm1 final : public QWidget {
   // full-screen alone leaves a small window.
   void showCoveringScreen();
 
-  window::PlayModel& model() { return model_; }
-  const Swarm& swarm() const { return swarm_; }
+  window::Play& play() { return play_; }
+  window::PlayModel& model() { return play_.model(); }
+  const Swarm& swarm() const { return play_.swarm(); }
   const FormButtons& buttons() const { return buttons_; }
   // The picture error box on screen, if any.
   QMessageBox* failureBox() const { return failureBox_; }
@@ -54,8 +53,8 @@ class TForm1 final : public QWidget {
   void Timer1Tick();
   void Timer2Tick();
   void pointerPressed(QMouseEvent* event);
-  // What every handler is followed by: its marks to the screen, the repaint it left, the timers
-  // it set and the failures it met.
+  // What every call on the game is followed by: its changes to the screen, the repaint it left,
+  // the timers it set and the failures it met.
   void afterHandler();
   void flush(const std::vector<QRect>& changed);
   void flushNow();
@@ -67,13 +66,8 @@ class TForm1 final : public QWidget {
   void fitScreen(const QRect& geometry);
 
   QScreen* screen_ = nullptr;
-  std::unique_ptr<WallSink> sink_;  // before the model, which may draw in its memory
-  window::PlayModel model_;
-  window::FailureReports reports_;
-  ReportingPort port_;
-  Generator generator_;
-  Swarm swarm_;
-  Field field_;
+  std::unique_ptr<WallSink> sink_;  // before the game, whose wall may lie in its memory
+  window::Play play_;
   TickTimer timer1_;
   TickTimer timer2_;
   FormButtons buttons_;

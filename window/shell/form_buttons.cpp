@@ -55,7 +55,7 @@ QPushButton* makeButton(QWidget& form, const char* name, const QString& text, co
 FormButtons makeFormButtons(QWidget& form) {
   FormButtons buttons;
   buttons.BitBtn1 = makeButton(form, "BitBtn1", QStringLiteral("&Пошли ВОН!"), QRect(896, 680, 99, 25));
-  buttons.BitBtn1->setIcon(form.style()->standardIcon(QStyle::SP_DialogCancelButton));
+  buttons.BitBtn1->setIcon(form.style()->standardIcon(QStyle::SP_DialogNoButton));
   buttons.Button1 = makeButton(form, "Button1", QStringLiteral("Button1"), QRect(920, 616, 75, 25));
   buttons.Button2 = makeButton(form, "Button2", QStringLiteral("Button2"), QRect(920, 584, 75, 25));
   QWidget::setTabOrder(buttons.BitBtn1, buttons.Button1);

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdint>
+#include <iostream>
 
+#include "window/model/banner_font.h"
 #include "window/shell/application_error.h"
 #include "window/shell/count_prompt.h"
 #include "window/shell/form1.h"
@@ -10,6 +12,7 @@
 int main(int argc, char** argv) {
   using namespace tarvosh::shell;
   QApplication app(argc, argv);
+  tarvosh::window::setUpBannerFont(std::cerr);
   std::uint8_t mosquitoCount = 20;
   {
     QInputDialog prompt;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "window/model/failure_reports.h"
+#include "window/play/failure_reports.h"
 
 namespace {
 

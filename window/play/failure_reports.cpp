@@ -1,5 +1,5 @@
 // Report-once bookkeeping for failed picture loads.
-#include "window/model/failure_reports.h"
+#include "window/play/failure_reports.h"
 
 namespace tarvosh::window {
 

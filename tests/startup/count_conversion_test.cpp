@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "window/shell/count_conversion.h"
+#include "window/startup/count_conversion.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Text to integer by the rules of the count prompt; no locale, no Qt.
-#include "window/shell/count_conversion.h"
+#include "window/startup/count_conversion.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // stepMosquito: one tick of one mosquito, by its state.
-#include "swarm/behaviour.h"
+#include "swarm/step_mosquito.h"
 
-#include "swarm/states.h"
+#include "swarm/behaviour.h"
 
 namespace tarvosh {
 

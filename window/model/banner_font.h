@@ -1,0 +1,32 @@
+// The banner's face: the built-in EB Garamond Bold, and the installed faces it falls back to.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <ostream>
+#include <string>
+
+namespace tarvosh::window {
+
+// Whether this build carries EB Garamond Bold; a build without it draws the banner in an installed face.
+bool bannerFontBuiltIn();
+
+// Adds the built-in face to the application's fonts; false when there is none or Qt refuses it. Once per
+// process, after the QGuiApplication is made.
+bool registerBannerFont();
+
+// Bold in `family`, matched by the style name too: the built-in face is "Bold" where an installed
+// EB Garamond of the same family name calls its bold "12 Bold" and lacks Cyrillic.
+QFont boldFace(const QString& family);
+
+// The first of "EB Garamond", "Garamond" whose bold face has every character of `text`, else
+// "DejaVu Serif".
+QString labelFamily(const QString& text);
+
+// One line that says which face `text` is drawn in, and whence it comes.
+std::string bannerFaceNotice(const QString& text);
+
+// What a host does at start: registers the built-in face and says on `log` which one the greeting gets.
+void setUpBannerFont(std::ostream& log);
+
+}  // namespace tarvosh::window
