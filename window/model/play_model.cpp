@@ -251,8 +251,7 @@ void PlayModel::paintArea(const WallPixels& wall, const QRect& area) {
     const Component& c = components_[static_cast<std::size_t>(layers[i])];
     const QRect part = meet(c.drawnRect(), area);
     if (i == 0) {
-      fillWhiteAround(wall, area, part);
-      c.face->drawOnWhite(wall, c.box.topLeft(), part);
+      c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
     } else {
       c.face->draw(wall, c.box.topLeft(), part);
     }
