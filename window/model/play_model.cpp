@@ -234,28 +234,32 @@ void PlayModel::repaint() {
     const Component& c = components_[i];
     if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall.rect()));
   }
-  for (const QRect& area : marks_.disjointRects()) paintArea(wall, area);
-  // One box per group: the display takes a few larger rectangles faster than many slivers.
-  marks_.forEachGroupBox([this](const QRect& box) { changed_.add(box); });
+  // The layers are looked up once per group, and each group changes one box: the display takes
+  // a few larger rectangles faster than many slivers.
+  marks_.forEachGroup([&](const QRect& box, std::span<const QRect> areas) {
+    const std::vector<int>& layers = grid_.layersMeeting(box);
+    for (const QRect& area : areas) paintArea(wall, area, layers);
+    changed_.add(box);
+  });
   marks_.clear();
 }
 
-// White, then the components bottom to top; the bottom one is copied already over white.
-void PlayModel::paintArea(const WallPixels& wall, const QRect& area) {
-  const std::vector<int>& layers = grid_.layersMeeting(area);
-  if (layers.empty()) {
-    fillWhite(wall, area);
-    return;
-  }
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    const Component& c = components_[static_cast<std::size_t>(layers[i])];
+// White, then the components bottom to top among `layers` (those near the area); the bottom
+// one is copied already over white.
+void PlayModel::paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers) {
+  bool bottom = true;
+  for (const int layer : layers) {
+    const Component& c = components_[static_cast<std::size_t>(layer)];
     const QRect part = meet(c.drawnRect(), area);
-    if (i == 0) {
+    if (part.isEmpty()) continue;
+    if (bottom) {
       c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
+      bottom = false;
     } else {
       c.face->draw(wall, c.box.topLeft(), part);
     }
   }
+  if (bottom) fillWhite(wall, area);
 }
 
 RouteTarget PlayModel::componentAt(int x, int y) const {

@@ -115,7 +115,7 @@ class PlayModel final : public Port {
   void relabel();
   void markComponent(const QRect& box);
   void failLoad(std::string_view file, std::string message);
-  void paintArea(const WallPixels& wall, const QRect& area);
+  void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);
   QImage newWall(int w, int h);
 
   WallMemory* memory_ = nullptr;  // the host's, or none: the wall's memory is its own
