@@ -2,17 +2,31 @@
 #include "window/shell/backing_store_sink.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
 
+QRegion BackingStoreSink::areaOf(const std::vector<QRect>& rects, QSize wall) {
+  if (inBands_ < 0 && form_.windowHandle())
+    inBands_ = QGuiApplication::platformName() == QLatin1String("xcb") && !form_.windowHandle()->format().hasAlpha();
+  QRegion area;
+  if (inBands_ == 1) {
+    if (bands_.size() != wall) bands_.resize(wall);
+    for (const QRect& r : rects) bands_.add(r);
+    area = bands_.take();
+  } else {
+    for (const QRect& r : rects) area += r;
+  }
+  return area;
+}
+
 QRegion BackingStoreSink::show(const std::vector<QRect>& rects, const QImage& wall) {
-  if (bands_.size() != wall.size()) bands_.resize(wall.size());
-  for (const QRect& r : rects) bands_.add(r);
-  const QRegion area = bands_.take();
+  const QRegion area = areaOf(rects, wall.size());
   if (copyIntoBackingStore(rects, area, wall)) return {};
-  // The bands may reach under a button, where the widget never paints: the rectangles alone.
+  // Bands may reach under a button, where the widget never paints: the rectangles alone.
   QRegion exact;
   for (const QRect& r : rects) exact += r;
   form_.update(exact);
