@@ -1,8 +1,11 @@
 // The worst press: 100 mosquitoes all under the swatter and every splash at its 600 strokes.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
+#include "bench/hostile_folder.h"
 #include "swarm/swarm.h"
 #include "window/model/play_model.h"
 
@@ -27,9 +30,10 @@ void gatherUnderTheSwatter(Swarm& swarm, Port& port) {
   }
 }
 
-void BM_WorstSwat(benchmark::State& state) {
+// True when a load failed.
+bool worstSwat(benchmark::State& state, const std::string& pictures) {
   window::PlayModel model(1920, 1080);
-  model.setPictureFolder(TARVOSH_PICTURE_DIR);
+  model.setPictureFolder(pictures);
   LargestSplash random;
   Swarm swarm;
   swarm.mosquitoCount = 100;
@@ -45,9 +49,19 @@ void BM_WorstSwat(benchmark::State& state) {
     benchmark::DoNotOptimize(model.takeChangedRects());
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
   }
-  if (failed) state.SkipWithError("a picture file could not be read");
+  return failed;
+}
+
+void BM_WorstSwat(benchmark::State& state) {
+  if (worstSwat(state, TARVOSH_PICTURE_DIR)) state.SkipWithError("a picture file could not be read");
 }
 BENCHMARK(BM_WorstSwat)->Unit(benchmark::kMillisecond);
+
+// The same with a 4096 x 4096 PNG icon as killed.ico: refused at every squash, decoded never.
+void BM_WorstSwatGiantIcon(benchmark::State& state) {
+  if (!worstSwat(state, hostileFolder().path())) state.SkipWithError("the giant icon was not refused");
+}
+BENCHMARK(BM_WorstSwatGiantIcon)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvosh::bench

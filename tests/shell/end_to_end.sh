@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; then a bad count.
+# The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; a bad count; windows
+# destroyed from outside; a picture file turned into a pipe; no display and an 8-bit one.
 # Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
 set -euo pipefail
 
@@ -26,14 +27,19 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -z "$xvfb_pid" ] || kill -0 "$xvfb_pid" 2>/dev/null || echo "(Xvfb on ${DISPLAY:-?} is gone)"
+  exit 1
+}
 
 # Xvfb picks a free display number itself and tells it: no race with another run choosing the same one.
+# It never resets: a reset when the last client leaves refuses the next game's connection for a while.
 start_xvfb() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -br 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -br 3>"$fifo" >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 20 number <"$fifo" || number=""
   rm -f "$fifo"
@@ -155,3 +161,82 @@ keys_to "$box" key Return
 wait_for_exit
 [ "$rc" = 1 ] || fail "the Application Error box ended the game with exit code $rc"
 echo "abc: Application Error box, exit code 1"
+
+# The prompt's window destroyed by another program counts as closing it: play with 20.
+start_game
+prompt=$(find_window '^\+Mevo\+$') || fail "no count prompt on the third start"
+xdotool windowclose "$prompt"
+wall=$(find_window '^Tarvosh$') || fail "no play window after the prompt was destroyed"
+echo "prompt destroyed from outside: the game plays"
+xdotool windowclose "$wall"
+wait_for_exit
+[ "$rc" = 0 ] || fail "the play window destroyed from outside left exit code $rc"
+echo "play window destroyed from outside: exit code 0"
+
+# A picture file turned into a named pipe: one box, the game flies on, and after OK the keys work
+# with no window manager to give the focus back.
+bin=$(dirname "$program")
+pictures=$(mktemp -d)
+cp "$bin"/../share/tarvosh/*.bmp "$bin"/../share/tarvosh/*.ico "$pictures"/
+(cd "$pictures" && exec "$bin/../libexec/tarvosh/tarvosh") &
+game_pid=$!
+prompt=$(find_window '^\+Mevo\+$') || fail "no count prompt on the fourth start"
+keys_to "$prompt" key Return
+wall=$(find_window '^Tarvosh$') || fail "no play window on the fourth start"
+rm "$pictures/hlopushka2.bmp"
+mkfifo "$pictures/hlopushka2.bmp"
+# The press swings the swatter, and the swing reads the pipe; a mosquito under the pointer would
+# swallow the press, so a few places are tried.
+other_window() { xdotool search --onlyvisible --name '^Tarvosh$' | grep -v "^$wall$" | head -n 1 || true; }
+box=""
+for place in "640 400" "300 500" "1000 300" "500 200"; do
+  read -r px py <<<"$place"
+  xdotool mousemove "$px" "$py"
+  sleep 0.3
+  xdotool click 1
+  for _ in $(seq 20); do
+    box=$(other_window)
+    [ -n "$box" ] && break 2
+    sleep 0.1
+  done
+done
+[ -n "$box" ] || fail "no box for the named pipe"
+import -window root "$shots/pipe-1.png"
+sleep 0.5
+import -window root "$shots/pipe-2.png"
+moved=$(compare -metric AE "$shots/pipe-1.png" "$shots/pipe-2.png" null: 2>&1 || true)
+at_least "$moved" 200 || fail "only $moved pixels changed behind the box: the game froze"
+read -r bx by < <(xdotool getwindowgeometry --shell "$box" | awk -F= '/^(X|Y)=/ { printf "%s ", $2 } END { print "" }')
+read -r bw bh < <(xdotool getwindowgeometry --shell "$box" | awk -F= '/^(WIDTH|HEIGHT)=/ { printf "%s ", $2 } END { print "" }')
+xdotool mousemove $((bx + bw - 50)) $((by + bh - 22)) click 1  # OK, at the box's bottom right
+for _ in $(seq 50); do
+  [ -z "$(other_window)" ] && break
+  sleep 0.1
+done
+sleep 0.3
+xdotool key Escape
+wait_for_exit
+[ "$rc" = 0 ] || fail "Esc after the pipe's box: exit code $rc"
+rm -rf "$pictures"
+echo "named pipe: one box, the game flew on ($moved pixels), Esc after OK: exit code 0"
+
+# No display, and a display of too few colours: one line and exit code 1, no crash.
+for case in none 8bit; do
+  if [ "$case" = none ]; then
+    rc=0
+    message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null) || rc=$?
+  else
+    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
+    fifo=$(mktemp -u); mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 640x480x8 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    read -r -t 20 number <"$fifo" || fail "the 8-bit Xvfb did not start"
+    rm -f "$fifo"
+    rc=0
+    message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" "$program" 2>&1 >/dev/null) || rc=$?
+  fi
+  [ "$rc" = 1 ] || fail "display $case: exit code $rc ($message)"
+  [ "$(printf '%s\n' "$message" | wc -l)" = 1 ] || fail "display $case: not one line: $message"
+  case "$message" in *"at least 16-bit"*) ;; *) fail "display $case: does not say what is needed: $message" ;; esac
+  echo "display $case: exit code 1, $message"
+done

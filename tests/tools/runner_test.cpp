@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,8 @@ TEST(RunnerArguments, AcceptsAScenarioAndAnOptionalTrace) {
       {{"r", "a.scenario", "b.scenario"}, false, "", ""},
       {{"r", "a.scenario", "--snap", "x"}, false, "", ""},
       {{"r", "a.scenario", "--trace", "t", "--trace", "u"}, false, "", ""},
+      {{"r", "a.scenario", "--trace", ""}, false, "", ""},
+      {{"r", ""}, false, "", ""},
   };
   for (const auto& c : cases) {
     const auto parsed = argumentsOf(static_cast<int>(c.argv.size()), c.argv.data());
@@ -85,16 +88,75 @@ TEST_F(Runner, AMalformedLineExitsWithTwoAndNamesFileAndLine) {
   EXPECT_EQ(err_.str(), file("s.scenario") + ":3: move takes two whole numbers: move X Y\n");
 }
 
-TEST_F(Runner, MissingScenarioAndUnwritableFilesExitWithOne) {
-  std::ostringstream out, err;
-  EXPECT_EQ(runScenarioFile({file("absent.scenario"), ""}, out, err), exitFileFailed);
-  EXPECT_NE(err.str().find("cannot read the scenario"), std::string::npos);
+// What cannot be read or written stops the run with its message; nothing half-written is left.
+TEST_F(Runner, FilesThatFailStopTheRunAndSayWhy) {
+  struct Case {
+    const char* name;
+    std::string scenario;  // the path itself when it starts with '/', else the scenario's text
+    std::string trace;
+    int exit;
+    std::string message;      // a part of what err says
+    std::string neverWritten;  // a snapshot after the failure, which must not exist
+  };
+  const std::string later = file("later.png");
+  const Case cases[] = {
+      {"missing scenario", file("absent.scenario"), "", exitFileFailed, "cannot read the scenario", ""},
+      {"folder as scenario", dir_.string(), "", exitBadScenario, "cannot read the scenario", ""},
+      {"trace in a missing folder", "count 1\n", file("no-such-folder/t.json"), exitFileFailed,
+       "cannot write the trace", ""},
+      // The device takes writes until its buffer is flushed: the run stops there, not at the end.
+      {"trace on a full device", "count 20\nseed 1\ntick 300\nsnapshot " + later + "\n", "/dev/full", exitFileFailed,
+       "the trace /dev/full could not be written", later},
+      {"snapshot in a missing folder", "count 1\nsnapshot " + file("no-such-folder/w.png") + "\n", "",
+       exitFileFailed, "cannot write the snapshot", ""},
+      {"snapshot onto a device", "count 1\nsnapshot /dev/full\nsnapshot " + later + "\n", "", exitFileFailed,
+       "cannot write the snapshot /dev/full", later},
+      {"snapshot onto a kernel file", "count 1\nsnapshot /proc/version\n", "", exitFileFailed,
+       "cannot write the snapshot /proc/version", ""},
+  };
+  for (const Case& c : cases) {
+    out_.str({});
+    err_.str({});
+    const std::string path = c.scenario.starts_with('/') ? c.scenario : write("s.scenario", c.scenario);
+    EXPECT_EQ(runScenarioFile({path, c.trace}, out_, err_), c.exit) << c.name;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.name << ": " << err_.str();
+    if (!c.neverWritten.empty()) {
+      EXPECT_FALSE(fs::exists(c.neverWritten)) << c.name;
+    }
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a snapshot replaced the device";
+}
 
-  EXPECT_EQ(run("count 1\n", file("no-such-folder/t.json")), exitFileFailed);
-  EXPECT_NE(err_.str().find("cannot write the trace"), std::string::npos);
+// A line is never held whole past the longest allowed, nor echoed whole or raw into a terminal.
+TEST_F(Runner, RunawayLinesAreRefusedAndShownCutAndEscaped) {
+  EXPECT_EQ(run("tick 1\n" + std::string(5000, 'x') + "\n"), exitBadScenario);
+  EXPECT_EQ(err_.str(), file("s.scenario") + ":2: the line is longer than 4096 bytes\n");
+  EXPECT_EQ(run("frob\x1b[2J\x9b" + std::string(4000, 'y') + "\n"), exitBadScenario);
+  EXPECT_NE(err_.str().find("unknown command 'frob\\x1b[2J\\x9b" + std::string(31, 'y') + "...'"), std::string::npos)
+      << err_.str();
+  EXPECT_LT(err_.str().size(), 300u);
+}
 
-  EXPECT_EQ(run("count 1\nsnapshot " + file("no-such-folder/w.png") + "\n"), exitFileFailed);
-  EXPECT_NE(err_.str().find("cannot write the snapshot"), std::string::npos);
+// Named pipes in place of every picture file: each load fails at once and the scenario plays to its end.
+TEST_F(Runner, PictureFilesThatArePipesFailAndPlayGoesOn) {
+  const fs::path pictures = dir_ / "pictures";
+  fs::create_directories(pictures);
+  for (const char* name : {"hlopushka.bmp", "hlopushka2.bmp", "killed.ico", "pyatno.bmp"}) {
+    ASSERT_EQ(mkfifo((pictures / name).c_str(), 0600), 0) << name;
+  }
+  // As the golden stuck scenario: the swat squashes, the swing plays and the splat is baked.
+  const auto trace = file("t.json");
+  ASSERT_EQ(run("screen 1024 768\ncount 1\nseed 58\nfiles " + pictures.string() +
+                    "\nmove 940 640\npress left\nrelease left\ntick 70\n",
+                trace),
+            exitPlayed)
+      << err_.str();
+  const std::string traced = read(trace);
+  for (const char* failed : {R"("file":"killed.ico","ok":false)", R"("file":"hlopushka2.bmp","ok":false)",
+                             R"("file":"hlopushka.bmp","ok":false)", R"({"bitmap":"pyatno.bmp","ok":false})"}) {
+    EXPECT_NE(traced.find(failed), std::string::npos) << failed;
+  }
+  EXPECT_NE(err_.str().find("killed.ico: Cannot open file killed.ico."), std::string::npos) << err_.str();
 }
 
 TEST_F(Runner, ADrawnSeedIsPrintedAndAGivenOneIsNot) {

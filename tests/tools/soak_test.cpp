@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "tools/replay/game_rules.h"
 #include "tools/replay/session.h"
 
 namespace tarvosh::replay {
@@ -23,41 +24,6 @@ long residentBytes() {
   long resident = 0;
   statm >> pages >> resident;
   return resident * sysconf(_SC_PAGESIZE);
-}
-
-// The first broken rule of a valid game, or an empty text.
-std::string brokenRule(const Swarm& swarm, const window::PlayModel& model) {
-  if (swarm.mosquitoCount != 100) return "mosquitoCount changed";
-  if (swarm.bloodAmount != 100) return "bloodAmount changed";
-  // After a tick the swing is either running at frames 1..3 or idle (done, or never swung).
-  if (swarm.swatAnimating != (swarm.swatFrame >= 1 && swarm.swatFrame <= 3)) return "swing and swatFrame disagree";
-  const bool idle = swarm.swatFrame == swingDone || swarm.swatFrame == neverSwung;
-  if (!swarm.swatAnimating && !idle) return "idle swatFrame out of range";
-  if (model.timerEnabled(Timer::Timer2) != model.visible(named::StaticText1)) return "banner shown without its timer";
-  if (swarm.bannerHold < 0 || swarm.bannerHold > 30 + model.screenWidth() / 49 + 2) return "bannerHold out of range";
-  const int w = model.screenWidth();
-  const int h = model.screenHeight();
-  for (int n = 1; n <= swarm.mosquitoCount; ++n) {
-    const std::string who = "mosquito " + std::to_string(n) + ": ";
-    const Sprite s = swarm.sprite[n];
-    if (s != firstMosquitoSprite + n - 1) return who + "sprite handle changed";
-    if (model.width(s) != 32 || model.height(s) != 32) return who + "not 32 x 32";
-    const int left = model.left(s);
-    const int top = model.top(s);
-    if (left < -1000 || left > w + 1000 || top < -1000 || top > h + 1000) return who + "far off the screen";
-    if (swarm.dirX[n] > 1 || swarm.dirY[n] > 1 || swarm.flap[n] > 1) return who + "a flag is neither 0 nor 1";
-    const int ticks = swarm.ticks[n];
-    switch (swarm.state[n]) {
-      case Flying: if (ticks > 52) return who + "flying ticks past 52"; break;
-      case Falling: if (ticks > 30) return who + "still falling after 30 ticks"; break;
-      case Climbing: break;  // ticks may wrap during a long climb
-      case Dead: if (ticks != 0) return who + "dead with ticks"; break;
-      case Stuck: if (ticks > 50) return who + "stuck ticks past 50"; break;
-      case Diving: if (ticks > 71) return who + "diving ticks past 71"; break;
-      default: return who + "state " + std::to_string(swarm.state[n]) + " is not 0..5";
-    }
-  }
-  return {};
 }
 
 // A hit leaves a mosquito Falling or Stuck with ticks 0, which no round leaves behind.
@@ -83,7 +49,7 @@ TEST(Soak, HundredThousandRoundsWithSwatsAndBanners) {
   int hits = 0;
   for (int round = 1; round <= rounds; ++round) {
     session.round();
-    const auto broken = brokenRule(session.swarm(), session.model());
+    const auto broken = brokenRule(session.swarm(), session.model(), 100, false);
     ASSERT_EQ(broken, "") << "after round " << round;
     if (round % swatEvery == 0) {
       session.move(static_cast<int>(points.below(1920)), static_cast<int>(points.below(1080)));

@@ -1,24 +1,24 @@
 // Picture files are untrusted: every bad one gives its message and leaves the old picture in place.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <ostream>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "tests/support/hostile_pictures.h"
 #include "wall_checks.h"
 
 namespace tarvosh::window::testing {
 namespace {
 
-QByteArray littleEndian(std::initializer_list<std::pair<int, std::uint32_t>> fields) {
-  QByteArray bytes;
-  for (const auto& [size, value] : fields)
-    for (int i = 0; i < size; ++i) bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
-  return bytes;
-}
+using tarvosh::testing::littleEndian;
 
 // A bitmap header claiming 100000 x 100000 pixels of 24 bits, and a few bytes of pixels.
 QByteArray hugeBitmap() {
@@ -66,6 +66,14 @@ const std::string cannotOpen = "Cannot open file ";
 const std::string badBitmap = "Bitmap image is not valid";
 const std::string badIcon = "Icon image is not valid";
 
+std::string in(const PictureFolder& f, const std::string& name) { return f.path() + "/" + name; }
+
+void makeFifo(const PictureFolder& f, const std::string& name) { ASSERT_EQ(mkfifo(in(f, name).c_str(), 0600), 0); }
+
+void makeLink(const PictureFolder& f, const std::string& name, const std::string& target) {
+  std::filesystem::create_symlink(target, in(f, name));
+}
+
 const BadFile badFiles[] = {
     {"missing", "hlopushka.bmp", cannotOpen + "hlopushka.bmp", [](const PictureFolder&) {}},
     {"missingNamedAsPassed", "./Killed.ICO", cannotOpen + "./Killed.ICO", [](const PictureFolder&) {}},
@@ -97,6 +105,19 @@ const BadFile badFiles[] = {
      [](const PictureFolder& f) { f.write("png.bmp", encoded(sample({32, 32}), "PNG")); }},
     {"hugeBitmap", "huge.bmp", badBitmap, [](const PictureFolder& f) { f.write("huge.bmp", hugeBitmap()); }},
     {"hugeIcon", "huge.ico", badIcon, [](const PictureFolder& f) { f.write("huge.ico", hugeIcon()); }},
+    // A pipe with no writer would block the open for ever; a device would be read for ever.
+    {"namedPipe", "hlopushka2.bmp", cannotOpen + "hlopushka2.bmp",
+     [](const PictureFolder& f) { makeFifo(f, "hlopushka2.bmp"); }},
+    {"namedPipeIcon", "killed.ico", cannotOpen + "killed.ico", [](const PictureFolder& f) { makeFifo(f, "killed.ico"); }},
+    {"device", "killed.ico", cannotOpen + "killed.ico", [](const PictureFolder& f) { makeLink(f, "killed.ico", "/dev/zero"); }},
+    {"symlinkToDevice", "pyatno.bmp", cannotOpen + "pyatno.bmp",
+     [](const PictureFolder& f) { makeLink(f, "pyatno.bmp", "/dev/urandom"); }},
+    {"symlinkLoop", "loop.ico", cannotOpen + "loop.ico", [](const PictureFolder& f) { makeLink(f, "loop.ico", "loop.ico"); }},
+    // Small on the disk, huge once decoded: refused from their headers.
+    {"giantRleBitmap", "hlopushka.bmp", badBitmap,
+     [](const PictureFolder& f) { f.write("hlopushka.bmp", tarvosh::testing::rleBitmap(4096, 4096)); }},
+    {"giantPngIcon", "killed.ico", badIcon,
+     [](const PictureFolder& f) { f.write("killed.ico", tarvosh::testing::giantPngIcon(2560)); }},
     {"unknownExtension", "hlopushka.png", "Unknown picture file extension (.png)",
      [](const PictureFolder& f) { f.write("hlopushka.png", encoded(sample({32, 32}), "PNG")); }},
 };
@@ -146,6 +167,34 @@ TEST(BadBitmapForTheWall, IsReportedAndDrawsNothing) {
                                                          {"absent.bmp", cannotOpen + "absent.bmp"}}));
 }
 
+// No component shows more than the screen, so a larger picture is refused before it is decoded.
+TEST(PictureBound, FollowsTheScreenWithinFixedLimits) {
+  struct Case {
+    QSize screen;
+    QSize picture;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {1920, 1080}, true},   // a splat over the whole screen
+      {{1920, 1080}, {100, 1500}, true},    // the screen's longer side bounds either side
+      {{1920, 1080}, {1921, 10}, false},
+      {{3840, 2160}, {2049, 10}, false},    // never past 2048
+      {{640, 480}, {641, 10}, false},
+      {{100, 80}, {256, 256}, true},        // an ordinary big icon on any screen
+      {{100, 80}, {257, 1}, false},
+      {{3840, 2160}, {2048, 1024}, true},   // 8 MiB at 4 bytes a pixel
+      {{3840, 2160}, {2048, 1025}, false},
+  };
+  for (const Case& c : cases) {
+    PictureFolder folder;
+    folder.write("pyatno.bmp", tarvosh::testing::rleBitmap(c.picture.width(), c.picture.height()));
+    PlayModel m(c.screen.width(), c.screen.height());
+    m.setPictureFolder(folder.path());
+    EXPECT_EQ(m.loadBitmap("pyatno.bmp"), c.accepted) << c.picture.width() << " x " << c.picture.height() << " on "
+                                                      << c.screen.width() << " x " << c.screen.height();
+  }
+}
+
 TEST(UnreadablePictureFile, CannotBeOpened) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
   PictureFolder folder;
@@ -172,6 +221,34 @@ TEST(PictureFile, IsReadAfreshAtEveryLoadWithTheExtensionInAnyCase) {
   ASSERT_TRUE(m.loadPicture(s, "squashed.Ico"));
   EXPECT_EQ(m.picture(s).pixel(3, 3), qRgb(200, 30, 30));
   EXPECT_TRUE(m.takeLoadErrors().empty());
+}
+
+// A file unmodified for a while is decoded once; every change to it is seen at the next load.
+TEST(PictureFile, IsDecodedOnceWhileUnchanged) {
+  PictureFolder folder;
+  const std::string path = in(folder, "hlopushka.bmp");
+  folder.writeImage("hlopushka.bmp", plainImage(QSize(20, 10), green, green), "BMP");
+  folder.writeImage("blue.bmp", plainImage(QSize(20, 10), blue, blue), "BMP");
+  QFile written(QString::fromStdString(path));
+  ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  written.close();
+  PlayModel m(64, 64);
+  m.setPictureFolder(folder.path());
+  ASSERT_TRUE(m.loadPicture(named::hlop, "hlopushka.bmp"));
+  const qint64 decoded = m.picture(named::hlop).cacheKey();
+  ASSERT_TRUE(m.loadPicture(named::hlop, "hlopushka.bmp"));
+  EXPECT_EQ(m.picture(named::hlop).cacheKey(), decoded) << "decoded again though unchanged";
+
+  folder.writeImage("hlopushka.bmp", plainImage(QSize(20, 10), pureRed, pureRed), "BMP");  // same size, in place
+  ASSERT_TRUE(m.loadPicture(named::hlop, "hlopushka.bmp"));
+  EXPECT_EQ(m.picture(named::hlop).pixel(3, 3), argb(pureRed));
+  std::filesystem::rename(in(folder, "blue.bmp"), path);
+  ASSERT_TRUE(m.loadPicture(named::hlop, "hlopushka.bmp"));
+  EXPECT_EQ(m.picture(named::hlop).pixel(3, 3), argb(blue));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(m.loadPicture(named::hlop, "hlopushka.bmp"));
+  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadError>{{"hlopushka.bmp", cannotOpen + "hlopushka.bmp"}}));
 }
 
 TEST(PictureFile, FromTheBuildAreReadWithoutError) {

@@ -1,8 +1,9 @@
-// Reading the scenario, playing its commands in order, and saying what went wrong and where.
+// Reading the scenario line by line, playing each command as it comes, and saying what went wrong and where.
 #include "tools/replay/run.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
 
 #include "tools/replay/session.h"
@@ -10,13 +11,21 @@
 namespace tarvosh::replay {
 
 namespace {
-std::optional<std::string> contentsOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+
+// Longest file name a message shows before cutting it.
+constexpr std::size_t shownPath = 200;
+
+// The next line without its break, or nothing at the end. A line is read no further than one
+// byte past the longest allowed, which the parser then refuses.
+std::optional<std::string> nextLine(std::streambuf& in) {
+  std::string line;
+  for (int c = in.sbumpc(); c != std::char_traits<char>::eof(); c = in.sbumpc()) {
+    if (c == '\n') return line;
+    line.push_back(static_cast<char>(c));
+    if (line.size() > longestLine) return line;
+  }
+  if (line.empty()) return std::nullopt;
+  return line;
 }
 
 // Told as the window tells them, once the handler that met them has ended.
@@ -24,12 +33,49 @@ void reportFailures(Session& session, std::ostream& err) {
   for (const auto& line : session.takeFailures()) err << "tarvosh-replay: " << line << "\n";
 }
 
-// Runs one command; false when a snapshot could not be written.
-bool perform(Session& session, const Command& command, std::ostream& err) {
+// One run: the session starts at the first event (or at the end), once the set-up is complete.
+class Run {
+ public:
+  Run(const std::string& tracePath, std::ostream& out, std::ostream& err) : tracePath_(tracePath), out_(out), err_(err) {}
+
+  // False when the run must stop: a file could not be written.
+  bool start(const Scenario& setUp);
+  bool started() const { return session_ != nullptr; }
+  bool perform(const Command& command);
+  bool traceWritten();
+  // The trace flushed and checked once more at the end of the scenario.
+  bool finish();
+
+ private:
+  std::string tracePath_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<std::ofstream> trace_;
+  std::unique_ptr<Session> session_;
+};
+
+bool Run::start(const Scenario& setUp) {
+  if (!tracePath_.empty()) {
+    trace_ = std::make_unique<std::ofstream>(tracePath_, std::ios::binary);
+    if (!*trace_) {
+      err_ << "tarvosh-replay: cannot write the trace " << shownWord(tracePath_, shownPath) << "\n";
+      return false;
+    }
+  }
+  session_ = std::make_unique<Session>(setUp, trace_.get());
+  session_->start();
+  if (!setUp.seed) out_ << "seed " << session_->seed() << " (from the time of day)\n";
+  reportFailures(*session_, err_);
+  return traceWritten();
+}
+
+bool Run::perform(const Command& command) {
+  Session& session = *session_;
   if (const auto* t = std::get_if<TickCommand>(&command)) {
     for (std::int64_t i = 0; i < t->rounds; ++i) {
       session.round();
-      reportFailures(session, err);
+      reportFailures(session, err_);
+      if (!traceWritten()) return false;
     }
   } else if (const auto* m = std::get_if<MoveCommand>(&command)) {
     session.move(m->x, m->y);
@@ -41,20 +87,37 @@ bool perform(Session& session, const Command& command, std::ostream& err) {
     session.button1();
   } else if (const auto* s = std::get_if<SnapshotCommand>(&command)) {
     if (!session.snapshot(s->file)) {
-      err << "tarvosh-replay: cannot write the snapshot " << s->file << "\n";
+      reportFailures(session, err_);
+      err_ << "tarvosh-replay: cannot write the snapshot " << shownWord(s->file, shownPath) << "\n";
       return false;
     }
   }
-  return true;
+  reportFailures(session, err_);
+  return traceWritten();
 }
+
+// Checked after every command, so a full disk stops the run where it happened.
+bool Run::traceWritten() {
+  if (!trace_ || *trace_) return true;
+  err_ << "tarvosh-replay: the trace " << shownWord(tracePath_, shownPath) << " could not be written\n";
+  return false;
+}
+
+bool Run::finish() {
+  if (trace_) trace_->flush();
+  return traceWritten();
+}
+
 }  // namespace
 
 std::optional<Arguments> argumentsOf(int argc, const char* const* argv) {
   Arguments arguments;
+  bool traced = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
-    if (word == "--trace" && i + 1 < argc && arguments.trace.empty()) {
+    if (word == "--trace" && i + 1 < argc && !traced && *argv[i + 1] != '\0') {
       arguments.trace = argv[++i];
+      traced = true;
     } else if (!word.starts_with("--") && arguments.scenario.empty() && !word.empty()) {
       arguments.scenario = std::string(word);
     } else {
@@ -65,41 +128,37 @@ std::optional<Arguments> argumentsOf(int argc, const char* const* argv) {
   return arguments;
 }
 
-int playScenario(const Scenario& scenario, std::ostream* trace, std::ostream& out, std::ostream& err) {
-  Session session(scenario, trace);
-  session.start();
-  if (!scenario.seed) out << "seed " << session.seed() << " (from the time of day)\n";
-  reportFailures(session, err);
-  for (const auto& command : scenario.commands) {
-    const bool done = perform(session, command, err);
-    reportFailures(session, err);
-    if (!done) return exitFileFailed;
+int playScenarioStream(std::istream& in, const std::string& name, const std::string& trace, std::ostream& out,
+                       std::ostream& err) {
+  ScenarioParser parser;
+  Run run(trace, out, err);
+  while (const auto line = nextLine(*in.rdbuf())) {
+    auto taken = parser.take(*line);
+    if (taken.error) {
+      err << shownWord(name, shownPath) << ":" << taken.error->line << ": " << taken.error->message << "\n";
+      return exitBadScenario;
+    }
+    if (!taken.event) continue;
+    if (!run.started() && !run.start(parser.setUp())) return exitFileFailed;
+    if (!run.perform(*taken.event)) return exitFileFailed;
   }
-  if (trace && !trace->flush()) {
-    err << "tarvosh-replay: the trace could not be written\n";
-    return exitFileFailed;
-  }
-  return exitPlayed;
+  if (!run.started() && !run.start(parser.setUp())) return exitFileFailed;
+  return run.finish() ? exitPlayed : exitFileFailed;
 }
 
 int runScenarioFile(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-  const auto text = contentsOf(arguments.scenario);
-  if (!text) {
-    err << "tarvosh-replay: cannot read the scenario " << arguments.scenario << "\n";
-    return exitFileFailed;
-  }
-  const auto parsed = parseScenario(*text);
-  if (!parsed.scenario) {
-    err << arguments.scenario << ":" << parsed.error.line << ": " << parsed.error.message << "\n";
+  std::error_code error;
+  if (std::filesystem::is_directory(arguments.scenario, error)) {
+    err << "tarvosh-replay: cannot read the scenario " << shownWord(arguments.scenario, shownPath)
+        << ": it is a folder\n";
     return exitBadScenario;
   }
-  if (arguments.trace.empty()) return playScenario(*parsed.scenario, nullptr, out, err);
-  std::ofstream trace(arguments.trace, std::ios::binary);
-  if (!trace) {
-    err << "tarvosh-replay: cannot write the trace " << arguments.trace << "\n";
+  std::ifstream in(arguments.scenario, std::ios::binary);
+  if (!in) {
+    err << "tarvosh-replay: cannot read the scenario " << shownWord(arguments.scenario, shownPath) << "\n";
     return exitFileFailed;
   }
-  return playScenario(*parsed.scenario, &trace, out, err);
+  return playScenarioStream(in, arguments.scenario, arguments.trace, out, err);
 }
 
 }  // namespace tarvosh::replay

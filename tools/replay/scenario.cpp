@@ -1,6 +1,7 @@
 // Scenario parsing: one command a line, '#' to the end of a line is a comment.
 #include "tools/replay/scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -44,18 +45,43 @@ std::optional<PointerButton> buttonOf(std::string_view word) {
   return std::nullopt;
 }
 
+std::string escapedByte(unsigned char b) {
+  constexpr char digits[] = "0123456789abcdef";
+  return {'\\', 'x', digits[b >> 4], digits[b & 15]};
+}
+
+// The length of the well-formed UTF-8 sequence at s[i], or 0 when the bytes there are not one.
+std::size_t sequenceAt(std::string_view s, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const std::size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
+                             : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+  if (length == 0 || i + length > s.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return 0;
+  return length;
+}
+
+// At most `limit` bytes, never inside a UTF-8 sequence (whose continuation bytes are 10xxxxxx).
+std::size_t cutAt(std::string_view word, std::size_t limit) {
+  std::size_t cut = std::min(word.size(), limit);
+  while (cut > 0 && cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xc0) == 0x80) --cut;
+  return cut;
+}
+
 bool isSetUp(std::string_view name) {
   return name == "screen" || name == "count" || name == "seed" || name == "files";
 }
 
-class Parser {
+}  // namespace
+
+class ScenarioParser::Lines {
  public:
   // Returns an empty message when the line was fine.
-  std::string take(int line, std::string_view text);
+  std::string take(std::int64_t line, std::string_view text);
   Scenario scenario;
 
  private:
-  std::string setUp(int line, std::string_view name, const std::vector<std::string_view>& args,
+  std::string setUp(std::int64_t line, std::string_view name, const std::vector<std::string_view>& args,
                     std::string_view rest);
   std::string event(std::string_view name, const std::vector<std::string_view>& args, std::string_view rest);
   std::string screen(const std::vector<std::string_view>& args);
@@ -65,11 +91,11 @@ class Parser {
   std::string move(const std::vector<std::string_view>& args);
   std::string pointerButton(std::string_view name, const std::vector<std::string_view>& args);
 
-  std::map<std::string, int, std::less<>> setUpLine_;
-  int firstEventLine_ = 0;
+  std::map<std::string, std::int64_t, std::less<>> setUpLine_;
+  std::int64_t firstEventLine_ = 0;
 };
 
-std::string Parser::take(int line, std::string_view text) {
+std::string ScenarioParser::Lines::take(std::int64_t line, std::string_view text) {
   const auto comment = text.find('#');
   const auto content = trimmed(text.substr(0, comment));
   if (content.empty()) return {};
@@ -83,7 +109,7 @@ std::string Parser::take(int line, std::string_view text) {
   return message;
 }
 
-std::string Parser::setUp(int line, std::string_view name, const std::vector<std::string_view>& args,
+std::string ScenarioParser::Lines::setUp(std::int64_t line, std::string_view name, const std::vector<std::string_view>& args,
                           std::string_view rest) {
   const std::string word(name);
   if (firstEventLine_ != 0) {
@@ -101,7 +127,7 @@ std::string Parser::setUp(int line, std::string_view name, const std::vector<std
   return {};
 }
 
-std::string Parser::event(std::string_view name, const std::vector<std::string_view>& args,
+std::string ScenarioParser::Lines::event(std::string_view name, const std::vector<std::string_view>& args,
                           std::string_view rest) {
   if (name == "tick") return tick(args);
   if (name == "move") return move(args);
@@ -116,11 +142,11 @@ std::string Parser::event(std::string_view name, const std::vector<std::string_v
     scenario.commands.emplace_back(SnapshotCommand{std::string(rest)});
     return {};
   }
-  return "unknown command '" + std::string(name) +
+  return "unknown command '" + shownWord(name) +
          "' (known: screen, count, seed, files, tick, move, press, release, button1, snapshot)";
 }
 
-std::string Parser::screen(const std::vector<std::string_view>& args) {
+std::string ScenarioParser::Lines::screen(const std::vector<std::string_view>& args) {
   const auto usage = "screen takes a width and a height from 1 to " + std::to_string(largestScreenSide) +
                      ": screen W H";
   if (args.size() != 2) return usage;
@@ -132,14 +158,14 @@ std::string Parser::screen(const std::vector<std::string_view>& args) {
   return {};
 }
 
-std::string Parser::count(const std::vector<std::string_view>& args) {
+std::string ScenarioParser::Lines::count(const std::vector<std::string_view>& args) {
   const auto n = args.size() == 1 ? integerOf<int>(args[0]) : std::nullopt;
   if (!n || *n < 0 || *n > 100) return "count takes a number of mosquitoes from 0 to 100: count N";
   scenario.count = *n;
   return {};
 }
 
-std::string Parser::seed(const std::vector<std::string_view>& args) {
+std::string ScenarioParser::Lines::seed(const std::vector<std::string_view>& args) {
   const auto s = args.size() == 1 && args[0].front() != '-' && args[0].front() != '+'
                      ? integerOf<std::uint64_t>(args[0])
                      : std::nullopt;
@@ -148,7 +174,7 @@ std::string Parser::seed(const std::vector<std::string_view>& args) {
   return {};
 }
 
-std::string Parser::tick(const std::vector<std::string_view>& args) {
+std::string ScenarioParser::Lines::tick(const std::vector<std::string_view>& args) {
   const auto k = args.size() == 1 ? integerOf<std::int64_t>(args[0]) : std::nullopt;
   if (!k || *k < 0 || *k > mostRoundsPerTick) {
     return "tick takes a number of rounds from 0 to " + std::to_string(mostRoundsPerTick) + ": tick K";
@@ -157,7 +183,7 @@ std::string Parser::tick(const std::vector<std::string_view>& args) {
   return {};
 }
 
-std::string Parser::move(const std::vector<std::string_view>& args) {
+std::string ScenarioParser::Lines::move(const std::vector<std::string_view>& args) {
   const auto x = args.size() == 2 ? integerOf<int>(args[0]) : std::nullopt;
   const auto y = args.size() == 2 ? integerOf<int>(args[1]) : std::nullopt;
   if (!x || !y) return "move takes two whole numbers: move X Y";
@@ -170,7 +196,7 @@ std::string Parser::move(const std::vector<std::string_view>& args) {
   return {};
 }
 
-std::string Parser::pointerButton(std::string_view name, const std::vector<std::string_view>& args) {
+std::string ScenarioParser::Lines::pointerButton(std::string_view name, const std::vector<std::string_view>& args) {
   const auto b = args.size() == 1 ? buttonOf(args[0]) : std::nullopt;
   if (!b) return std::string(name) + " takes one button, left, right or middle: " + std::string(name) + " B";
   if (name == "press") {
@@ -181,8 +207,6 @@ std::string Parser::pointerButton(std::string_view name, const std::vector<std::
   return {};
 }
 
-}  // namespace
-
 std::string_view buttonName(PointerButton b) {
   switch (b) {
     case PointerButton::left: return "left";
@@ -192,17 +216,61 @@ std::string_view buttonName(PointerButton b) {
   return "left";
 }
 
+ScenarioParser::ScenarioParser() : lines_(std::make_unique<Lines>()) {}
+ScenarioParser::~ScenarioParser() = default;
+
+ScenarioParser::Taken ScenarioParser::take(std::string_view line) {
+  const std::int64_t number = ++count_;
+  if (line.size() > longestLine) {
+    return {std::nullopt, ParseError{number, "the line is longer than " + std::to_string(longestLine) + " bytes"}};
+  }
+  auto message = lines_->take(number, line);
+  if (!message.empty()) return {std::nullopt, ParseError{number, std::move(message)}};
+  auto& commands = lines_->scenario.commands;
+  if (commands.empty()) return {};
+  Taken taken{std::move(commands.back()), std::nullopt};
+  commands.clear();
+  return taken;
+}
+
+const Scenario& ScenarioParser::setUp() const { return lines_->scenario; }
+
 ParseResult parseScenario(std::string_view text) {
-  Parser parser;
-  int line = 0;
+  ScenarioParser parser;
+  std::vector<Command> commands;
   while (!text.empty()) {
-    ++line;
     const auto end = text.find('\n');
-    auto message = parser.take(line, text.substr(0, end));
-    if (!message.empty()) return {std::nullopt, ParseError{line, std::move(message)}};
+    auto taken = parser.take(text.substr(0, end));
+    if (taken.error) return {std::nullopt, std::move(*taken.error)};
+    if (taken.event) commands.push_back(std::move(*taken.event));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
-  return {std::move(parser.scenario), {}};
+  Scenario scenario = parser.setUp();
+  scenario.commands = std::move(commands);
+  return {std::move(scenario), {}};
+}
+
+// Control characters, C1 ones (U+0080 to U+009F) included, and bytes that are not UTF-8 are
+// shown as \xNN: a terminal would take them as commands.
+std::string shownWord(std::string_view word, std::size_t limit) {
+  const std::string_view kept = word.substr(0, cutAt(word, limit));
+  std::string shown;
+  for (std::size_t i = 0; i < kept.size();) {
+    const auto c = static_cast<unsigned char>(kept[i]);
+    const std::size_t length = c < 0x80 ? 1 : sequenceAt(kept, i);
+    const bool c1 = length == 2 && c == 0xc2 && static_cast<unsigned char>(kept[i + 1]) < 0xa0;
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (length == 0 || c < 0x20 || c == 0x7f || c1) {
+      for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k)
+        shown += escapedByte(static_cast<unsigned char>(kept[i + k]));
+    } else {
+      shown.append(kept.substr(i, length));
+    }
+    i += std::max<std::size_t>(length, 1);
+  }
+  if (kept.size() < word.size()) shown += "...";
+  return shown;
 }
 
 }  // namespace tarvosh::replay

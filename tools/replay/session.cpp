@@ -1,6 +1,8 @@
 // The headless game: each scenario command is the call the real window would make on the game.
 #include "tools/replay/session.h"
 
+#include "tools/replay/snapshot_file.h"
+
 namespace tarvosh::replay {
 
 namespace {
@@ -78,7 +80,7 @@ void Session::button1() {
 
 bool Session::snapshot(const std::string& file) {
   settle();
-  return play_.wall().save(QString::fromStdString(file), "PNG");
+  return writeSnapshot(play_.wall(), file);
 }
 
 std::vector<std::string> Session::takeFailures() {

@@ -20,16 +20,17 @@ Picture iconPicture(const QImage& decoded) {
   return withFace(Picture::Kind::icon, image);
 }
 
-std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed) {
+std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed, QSize shown) {
   if (!colourKeyed || picture.kind != Picture::Kind::bitmap || picture.image.isNull())
     return picture.face;
   const QImage& source = picture.image;
-  const QRgb key = source.pixel(0, source.height() - 1);
-  QImage face(source.size(), QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < source.height(); ++y) {
+  const QRgb key = source.pixel(0, source.height() - 1);  // of the whole picture, shown or not
+  const QSize size = shown.isEmpty() ? source.size() : source.size().boundedTo(shown);
+  QImage face(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size.height(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
     QRgb* to = reinterpret_cast<QRgb*>(face.scanLine(y));
-    for (int x = 0; x < source.width(); ++x) to[x] = from[x] == key ? 0u : from[x];
+    for (int x = 0; x < size.width(); ++x) to[x] = from[x] == key ? 0u : from[x];
   }
   return std::make_shared<const Face>(face);
 }

@@ -29,6 +29,9 @@ Picture iconPicture(const QImage& decoded);
 
 // What a component draws of its picture: the picture's own face, or, for a component that
 // treats its bottom-left pixel's colour as transparent, a bitmap's face with that colour cleared.
-std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed);
+// A keyed face is built only for the picture's top-left part of `shown` size (all of it when
+// `shown` is empty): a fixed box shows no more, and a player's big picture then costs no more
+// at each load than a small one.
+std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed, QSize shown = {});
 
 }  // namespace tarvosh::window

@@ -1,19 +1,20 @@
-// Picture files are opened, their claimed size checked, then decoded by Qt in the forced format.
+// Picture files are opened without blocking, their claimed size checked, then decoded by Qt in the forced format.
 #include "window/model/picture_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
-#include <cstdint>
+#include <QtEndian>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace tarvosh::window {
 
 namespace {
-
-// Room for one decoded picture of the largest size allowed, with its conversions.
-constexpr int allocationLimitMegabytes = 96;
 
 QString qtText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -23,9 +24,10 @@ std::string notValid(Picture::Kind kind) {
   return kind == Picture::Kind::icon ? "Icon image is not valid" : "Bitmap image is not valid";
 }
 
-bool sizeAcceptable(QSize size) {
-  return size.isValid() && !size.isEmpty() && size.width() <= maxPictureSide &&
-         size.height() <= maxPictureSide;
+bool withinBound(QSize size, const PictureBound& bound) {
+  if (!size.isValid() || size.isEmpty()) return false;
+  if (size.width() > bound.side || size.height() > bound.side) return false;
+  return std::int64_t{size.width()} * size.height() * 4 <= bound.bytes;
 }
 
 std::uint32_t readLittle(const QByteArray& bytes, int at, int size) {
@@ -57,18 +59,58 @@ bool bitmapComplete(QFile& file) {
   return static_cast<std::uint64_t>(file.size()) >= need;
 }
 
-std::optional<QImage> decode(QFile& file, Picture::Kind kind) {
-  if (kind == Picture::Kind::bitmap && !bitmapComplete(file)) return std::nullopt;
-  QImageReader reader(&file, kind == Picture::Kind::icon ? "ico" : "bmp");
-  reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(allocationLimitMegabytes);
-  if (!reader.canRead() || !sizeAcceptable(reader.size())) return std::nullopt;
-  QImage image;
-  if (!reader.read(&image) || !sizeAcceptable(image.size())) return std::nullopt;
-  return image;
+// The size the icon's first image claims: its directory entry says at most 256 on a side, while
+// the PNG or bitmap inside may claim any size. Invalid when it cannot be told.
+QSize claimedIconSize(QFile& file) {
+  const QByteArray directory = file.peek(22);
+  if (directory.size() < 22) return {};
+  const qint64 at = readLittle(directory, 18, 4);
+  const qint64 length = readLittle(directory, 14, 4);
+  if (!file.seek(at)) return {};
+  const QByteArray image = file.read(std::min<qint64>(length, 64));
+  file.seek(0);
+  // A PNG's first chunk is its header, with the width and height big-endian at bytes 16 and 20.
+  if (image.startsWith("\x89PNG\r\n\x1a\n")) {
+    if (image.size() < 24) return {};
+    const auto width = static_cast<std::int32_t>(qFromBigEndian<quint32>(image.constData() + 16));
+    const auto height = static_cast<std::int32_t>(qFromBigEndian<quint32>(image.constData() + 20));
+    return width > 0 && height > 0 ? QSize(width, height) : QSize();
+  }
+  if (image.size() < 12) return {};
+  // A bitmap inside an icon stacks its mask under its colours: the header's height is doubled.
+  const auto width = static_cast<std::int32_t>(readLittle(image, 4, 4));
+  const auto height = static_cast<std::int32_t>(readLittle(image, 8, 4));
+  if (width <= 0 || height <= 0) return {};
+  return {width, height / 2};
+}
+
+QSize claimedSize(QFile& file, QImageReader& reader, Picture::Kind kind) {
+  return kind == Picture::Kind::icon ? claimedIconSize(file) : reader.size();
 }
 
 }  // namespace
+
+PictureBound pictureBoundFor(int screenWidth, int screenHeight) {
+  PictureBound bound;
+  bound.side = std::clamp(std::max(screenWidth, screenHeight), 256, 2048);
+  return bound;
+}
+
+OpenedFile::~OpenedFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<OpenedFile> openPictureFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return OpenedFile(fd, {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+                        st.st_ctim.tv_sec, st.st_ctim.tv_nsec});
+}
 
 Picture::Kind kindByExtension(std::string_view file) {
   const QString suffix = QFileInfo(qtText(file)).suffix();
@@ -77,15 +119,20 @@ Picture::Kind kindByExtension(std::string_view file) {
   return Picture::Kind::none;
 }
 
-PictureRead readPictureFile(const std::filesystem::path& folder, std::string_view file,
-                            Picture::Kind kind) {
-  const QString path = QDir(QString::fromStdString(folder.string())).filePath(qtText(file));
-  QFile source(path);
-  if (QFileInfo(path).isDir() || !source.open(QIODevice::ReadOnly))
-    return {std::nullopt, "Cannot open file " + std::string(file)};
-  const std::optional<QImage> image = decode(source, kind);
-  if (!image) return {std::nullopt, notValid(kind)};
-  return {kind == Picture::Kind::icon ? iconPicture(*image) : bitmapPicture(*image), ""};
+std::string cannotOpen(std::string_view file) { return "Cannot open file " + std::string(file); }
+
+PictureRead decodePictureFile(const OpenedFile& opened, Picture::Kind kind, const PictureBound& bound) {
+  QFile file;
+  if (!file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return {std::nullopt, notValid(kind)};
+  if (kind == Picture::Kind::bitmap && !bitmapComplete(file)) return {std::nullopt, notValid(kind)};
+  QImageReader reader(&file, kind == Picture::Kind::icon ? "ico" : "bmp");
+  reader.setAutoDetectImageFormat(false);
+  QImage image;
+  if (!reader.canRead() || !withinBound(claimedSize(file, reader, kind), bound) || !reader.read(&image) ||
+      !withinBound(image.size(), bound)) {
+    return {std::nullopt, notValid(kind)};
+  }
+  return {kind == Picture::Kind::icon ? iconPicture(image) : bitmapPicture(image), ""};
 }
 
 }  // namespace tarvosh::window

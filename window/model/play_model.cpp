@@ -114,7 +114,7 @@ void PlayModel::setVisible(Sprite s, bool v) {
 void PlayModel::setPicture(Sprite s, Picture picture) {
   Component& c = at(s);
   const QRect before = c.box;
-  c.face = faceOf(picture, c.colourKeyed);
+  c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
   c.picture = std::move(picture);
   if (c.visible) {
@@ -138,7 +138,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     failLoad(file, "Unknown picture file extension (" + std::string(ext) + ")");
     return false;
   }
-  PictureRead read = readPictureFile(pictureFolder_, file, kind);
+  PictureRead read = readPicture(file, kind);
   if (!read.picture) {
     failLoad(file, read.message);
     return false;
@@ -146,6 +146,10 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
   setPicture(s, std::move(*read.picture));
   loads_.push_back({std::string(file), std::nullopt});
   return true;
+}
+
+PictureRead PlayModel::readPicture(std::string_view file, Picture::Kind kind) {
+  return pictures_.read(pictureFolder_, file, kind, pictureBoundFor(pixels_.width, pixels_.height));
 }
 
 Sprite PlayModel::createSprite() {
@@ -162,7 +166,7 @@ void PlayModel::setPixel(int x, int y, Rgb c) { setWallPixel(pixels(), QPoint(x,
 
 // A failed load leaves no bitmap to draw: the stale one would bake the wrong picture.
 bool PlayModel::loadBitmap(std::string_view file) {
-  PictureRead read = readPictureFile(pictureFolder_, file, Picture::Kind::bitmap);
+  PictureRead read = readPicture(file, Picture::Kind::bitmap);
   if (!read.picture) {
     bitmap_ = QImage();
     failLoad(file, read.message);

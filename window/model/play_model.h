@@ -15,6 +15,7 @@
 #include "window/model/layer_grid.h"
 #include "window/model/load_error.h"
 #include "window/model/pen.h"
+#include "window/model/picture_cache.h"
 #include "window/model/pointer_capture.h"
 #include "window/model/repaint_marks.h"
 #include "window/model/route_target.h"
@@ -115,6 +116,7 @@ class PlayModel final : public Port {
   void relabel();
   void markComponent(const QRect& box);
   void failLoad(std::string_view file, std::string message);
+  PictureRead readPicture(std::string_view file, Picture::Kind kind);
   void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);
   QImage newWall(int w, int h);
 
@@ -129,6 +131,7 @@ class PlayModel final : public Port {
   ChangedArea changed_;
   PointerCapture capture_;
   std::filesystem::path pictureFolder_ = ".";
+  PictureCache pictures_;
   QImage bitmap_;  // the last bitmap loaded for the wall; null after a failed load
   std::vector<LoadOutcome> loads_;
   std::array<TimerSetting, 2> timers_{TimerSetting{true, 2}, TimerSetting{false, 1}};

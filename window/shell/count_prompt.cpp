@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include "window/shell/outside_close.h"
+
 namespace tarvosh::shell {
 
 void setUpCountPrompt(QInputDialog& dialog) {
@@ -22,6 +24,7 @@ void setUpCountPrompt(QInputDialog& dialog) {
 }
 
 QString askCount(QInputDialog& dialog) {
+  closeWhenDestroyedOutside(dialog);  // as closing it: the default answer
   if (dialog.exec() != QDialog::Accepted) return defaultCountAnswer;
   return dialog.textValue();
 }

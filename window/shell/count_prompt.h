@@ -11,7 +11,8 @@ inline const QString defaultCountAnswer = QStringLiteral("20");
 // Caption, prompt, the default answer all selected, the edit limited to 255 characters, OK and Cancel.
 void setUpCountPrompt(QInputDialog& dialog);
 
-// Runs the prompt: the edited text on OK; the default answer on Cancel, Esc or closing it.
+// Runs the prompt: the edited text on OK; the default answer on Cancel, Esc or closing it, its
+// window destroyed by another program included.
 QString askCount(QInputDialog& dialog);
 
 }  // namespace tarvosh::shell

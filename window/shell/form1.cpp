@@ -11,6 +11,7 @@
 
 #include "window/shell/cut_out.h"
 #include "window/shell/expose_repaint.h"
+#include "window/shell/outside_close.h"
 #include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
@@ -208,10 +209,12 @@ void TForm1::showNextFailure() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
+    activateWindow();  // without a window manager the keyboard would stay with the root window
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
   });
   failureBox_ = box;
+  closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
 }
 

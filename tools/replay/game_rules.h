@@ -1,0 +1,16 @@
+// The rules a valid game keeps after every event, whatever the events: checked by the long soak and the play fuzzer.
+#pragma once
+
+#include <string>
+
+#include "swarm/swarm.h"
+#include "window/model/play_model.h"
+
+namespace tarvosh::replay {
+
+// The first rule the game breaks, or an empty text. `count` is the number of mosquitoes it was
+// set up with; `pressedSwatter` says the last event was a press that reached the swatter, which
+// restarts the swing before the next tick runs it.
+std::string brokenRule(const Swarm& swarm, const window::PlayModel& model, int count, bool pressedSwatter);
+
+}  // namespace tarvosh::replay
