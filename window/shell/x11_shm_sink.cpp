@@ -48,7 +48,7 @@ std::unique_ptr<X11ShmSink> X11ShmSink::create(QWidget& form, QSize wall) {
 }
 
 X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth)
-    : form_(form), connection_(connection), window_(window), depth_(depth), fallback_(form) {
+    : connection_(connection), window_(window), depth_(depth), fallback_(form) {
   gc_ = xcb_generate_id(connection_);
   const std::uint32_t noExposures = 0;
   xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -122,15 +122,12 @@ QRegion X11ShmSink::show(const std::vector<QRect>& rects, const QImage& wall) {
                       static_cast<std::uint16_t>(r.height()), x, y, depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
   }
   readSequence_ = xcb_get_input_focus(connection_).sequence;
-  reading_ = true;
   startReading();
   xcb_flush(connection_);
   return {};
 }
 
 void X11ShmSink::waitForReaders() {
-  if (!reading_) return;
-  reading_ = false;
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus_cookie_t{readSequence_}, nullptr));
 }
 

@@ -39,7 +39,6 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   void detach();
   void waitForReaders() override;
 
-  QWidget& form_;
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t window_ = 0;
   std::uint8_t depth_ = 0;
@@ -49,7 +48,6 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   uchar* bits_ = nullptr;
   std::unique_ptr<uchar[]> ownBits_;  // when a later segment could not be attached
   std::uint32_t readSequence_ = 0;    // the request whose reply says the server has read
-  bool reading_ = false;
   BackingStoreSink fallback_;
 };
 
