@@ -18,11 +18,11 @@ void BM_Round(benchmark::State& state) {
   Field field{model, random};
   FormCreate(swarm, field);
   model.repaint();
-  model.takeChangedArea();
+  model.takeChangedRects();
   for (auto _ : state) {
     Timer1Timer(swarm, field);
     model.repaint();
-    benchmark::DoNotOptimize(model.takeChangedArea());
+    benchmark::DoNotOptimize(model.takeChangedRects());
   }
 }
 BENCHMARK(BM_Round)->Unit(benchmark::kMicrosecond);

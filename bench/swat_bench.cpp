@@ -41,12 +41,12 @@ bool worstSwat(benchmark::State& state, const std::string& pictures) {
   FormCreate(swarm, field);
   gatherUnderTheSwatter(swarm, model);
   model.repaint();
-  model.takeChangedArea();
+  model.takeChangedRects();
   bool failed = false;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
-    benchmark::DoNotOptimize(model.takeChangedArea());
+    benchmark::DoNotOptimize(model.takeChangedRects());
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
   }
   return failed;

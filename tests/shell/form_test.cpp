@@ -25,8 +25,36 @@ using tarvosh::Timer;
 namespace named = tarvosh::named;
 using tarvosh::shell::TForm1;
 
-std::unique_ptr<TForm1> shownForm(std::uint8_t count) {
-  auto form = std::make_unique<TForm1>(count);
+// What the window sent to the screen, and when, through the path it would have taken anyway.
+struct FlushLog {
+  QRegion shown;
+  std::vector<std::chrono::steady_clock::time_point> times;
+  void clear() { *this = {}; }
+};
+
+class RecordingSink final : public tarvosh::shell::WallSink {
+ public:
+  RecordingSink(std::unique_ptr<WallSink> inner, FlushLog& log) : inner_(std::move(inner)), log_(log) {}
+  tarvosh::window::WallMemory* memory() override { return inner_->memory(); }
+  QRegion show(const std::vector<QRect>& rects, const QImage& wall) override {
+    log_.times.push_back(std::chrono::steady_clock::now());
+    for (const QRect& r : rects) log_.shown += r;
+    return inner_->show(rects, wall);
+  }
+  std::string_view name() const override { return inner_->name(); }
+
+ private:
+  std::unique_ptr<WallSink> inner_;
+  FlushLog& log_;
+};
+
+std::unique_ptr<TForm1> shownForm(std::uint8_t count, FlushLog* log = nullptr) {
+  auto form = log ? std::make_unique<TForm1>(count, nullptr,
+                                             [log](QWidget& w, QSize wall) {
+                                               return std::make_unique<RecordingSink>(
+                                                   tarvosh::shell::makeWallSink(w, wall), *log);
+                                             })
+                  : std::make_unique<TForm1>(count);
   form->showCoveringScreen();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   return form;
@@ -116,17 +144,18 @@ TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {
 }
 
 TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
-  auto form = shownForm(0);  // nothing moves on its own
+  FlushLog log;
+  auto form = shownForm(0, &log);  // nothing moves on its own
   // A move to where the pointer already is gives no event, and an earlier test may have left it
   // anywhere: of two moves to different places at least the second one counts.
   for (const QPoint p : {QPoint(200, 200), QPoint(210, 210)}) QTest::mouseMove(form.get(), p);
   QTest::qWait(100);
   ASSERT_EQ(swatterPlace(*form), QPoint(185, 185));
-  PaintWatch watch(*form);
+  log.clear();
   const QRect before(swatterPlace(*form), QSize(45, 180));
   QTest::mouseMove(form.get(), QPoint(600, 400));
   QTest::qWait(100);
-  const QRegion painted = watch.painted;
+  const QRegion painted = log.shown;
 
   const QRect after(QPoint(575, 375), QSize(45, 180));
   EXPECT_EQ(swatterPlace(*form), after.topLeft()) << "the swatter's point (25, 25) comes under the pointer";
@@ -143,9 +172,10 @@ TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
 }
 
 TEST(Form1, FlushesAtMostOncePerSystemPeriodAndShowsTheLastChange) {
-  auto form = shownForm(0);
+  FlushLog watch;
+  auto form = shownForm(0, &watch);
   QTest::qWait(100);
-  PaintWatch watch(*form);
+  watch.clear();
   const auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < 150; ++k) {  // a fast pointer: a move every millisecond or so
     QTest::mouseMove(form->windowHandle(), QPoint(300 + 2 * k, 300));
@@ -156,7 +186,7 @@ TEST(Form1, FlushesAtMostOncePerSystemPeriodAndShowsTheLastChange) {
   ASSERT_GE(watch.times.size(), 2u);
   for (std::size_t i = 1; i < watch.times.size(); ++i) {
     // The timer may fire up to a millisecond early; never two flushes within one period.
-    EXPECT_GE(watch.times[i] - watch.times[i - 1], std::chrono::microseconds(14000)) << "paint " << i;
+    EXPECT_GE(watch.times[i] - watch.times[i - 1], std::chrono::microseconds(14000)) << "flush " << i;
   }
   EXPECT_LE(static_cast<double>(watch.times.size()), lasted / std::chrono::microseconds(15625) + 1.0);
   const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -166,11 +196,12 @@ TEST(Form1, FlushesAtMostOncePerSystemPeriodAndShowsTheLastChange) {
 }
 
 TEST(Form1, TheWallChangingUnderAButtonDoesNotRepaintIt) {
-  auto form = shownForm(0);
+  FlushLog onForm;
+  auto form = shownForm(0, &onForm);
   QTest::qWait(100);
   QPushButton* button1 = form->buttons().Button1;
   PaintWatch onButton(*button1);
-  PaintWatch onForm(*form);
+  onForm.clear();
   // The swatter (its point 25, 25 under the pointer) passes over the three buttons and away again.
   for (const QPoint p : {QPoint(700, 560), QPoint(910, 560), QPoint(960, 560), QPoint(700, 300)}) {
     QTest::mouseMove(form->windowHandle(), p);  // through the window, as real input comes
@@ -178,8 +209,8 @@ TEST(Form1, TheWallChangingUnderAButtonDoesNotRepaintIt) {
     EXPECT_EQ(swatterPlace(*form), p - QPoint(25, 25));
   }
   EXPECT_TRUE(onButton.times.empty()) << "Button1 painted " << onButton.times.size() << " times";
-  EXPECT_FALSE(onForm.painted.isEmpty());
-  EXPECT_TRUE((onForm.painted & button1->geometry()).isEmpty()) << rectsOf(onForm.painted);
+  EXPECT_FALSE(onForm.shown.isEmpty());
+  EXPECT_TRUE((onForm.shown & button1->geometry()).isEmpty()) << rectsOf(onForm.shown);
 }
 
 TEST(Form1, AButtonRepaintingItselfLeavesTheWallUnderItAlone) {

@@ -1,5 +1,6 @@
 // The runner as a user meets it: its command line, its messages and exit codes, its trace and snapshots.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <sys/stat.h>
@@ -19,8 +20,10 @@ namespace fs = std::filesystem;
 class Runner : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id too: other builds of the project may run the same test at the same time.
     dir_ = fs::temp_directory_path() /
-           ("replay-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("replay-test-" + std::to_string(getpid()) + "-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -1,8 +1,7 @@
-// The change list: exactly the tiles the recorded rectangles touch, clipped to the wall, in bands.
+// The change list: covers what was recorded, clipped to the wall, in few rectangles that waste little.
 #include <gtest/gtest.h>
 
 #include <QRegion>
-#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -11,115 +10,88 @@
 namespace tarvosh::window::testing {
 namespace {
 
-constexpr int tile = ChangedArea::tileSize;
+const QSize wall(1280, 800);
 
-// Wider than 64 tiles, so that tile rows take two words of bits, and with a partial last
-// tile on each axis.
-const QSize wall(70 * tile + 5, 6 * tile + 3);
+long areaOf(const QRect& r) { return long{r.width()} * r.height(); }
 
-// Tile by tile: every tile meeting a rectangle, cut to the wall, and how many maximal runs of
-// such tiles the tile rows hold, which is how many rectangles the change list should be.
-struct Tiles {
-  QRegion area;
-  int runs = 0;
-};
-
-Tiles tilesTouched(const std::vector<QRect>& rects) {
-  Tiles expected;
-  const QRect onWall(QPoint(0, 0), wall);
-  for (int ty = 0; ty * tile < wall.height(); ++ty) {
-    bool previous = false;
-    for (int tx = 0; tx * tile < wall.width(); ++tx) {
-      const QRect t = QRect(tx * tile, ty * tile, tile, tile) & onWall;
-      const bool touched = std::any_of(rects.begin(), rects.end(),
-                                       [&](const QRect& r) { return !r.isEmpty() && r.intersects(t); });
-      if (touched) expected.area += t;
-      expected.runs += touched && !previous;
-      previous = touched;
-    }
-  }
-  return expected;
-}
-
-// The same pixels: a banded region keeps one band per tile row where a union merges them.
-bool samePixels(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
-
-struct TileCase {
+struct ChangeCase {
   const char* name;
   std::vector<QRect> rects;
+  int handedOut;  // rectangles the list should come to
 };
 
-void PrintTo(const TileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
-class ChangedTiles : public ::testing::TestWithParam<TileCase> {};
+class ChangedRects : public ::testing::TestWithParam<ChangeCase> {};
 
-TEST_P(ChangedTiles, AreTheTilesTheRectanglesTouch) {
+TEST_P(ChangedRects, CoverTheRecordedPixelsInFewRectanglesWastingLittle) {
   ChangedArea changed(wall);
-  for (const QRect& r : GetParam().rects) changed.add(r);
-  const QRegion taken = changed.take();
-  const Tiles expected = tilesTouched(GetParam().rects);
-  EXPECT_TRUE(samePixels(taken, expected.area));
-  EXPECT_EQ(taken.rectCount(), expected.runs) << "one rectangle per run of tiles";
+  QRegion recorded;
+  long recordedArea = 0;
+  for (const QRect& r : GetParam().rects) {
+    changed.add(r);
+    const QRect onWall = r & QRect(QPoint(0, 0), wall);
+    recorded += onWall;
+    recordedArea += areaOf(onWall);
+  }
+  const std::vector<QRect> taken = changed.take();
+  QRegion covered;
+  long takenArea = 0;
+  for (const QRect& r : taken) {
+    EXPECT_FALSE(r.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), wall).contains(r)) << "on the wall";
+    covered += r;
+    takenArea += areaOf(r);
+  }
+  EXPECT_TRUE((recorded - covered).isEmpty()) << "every recorded pixel";
+  EXPECT_EQ(static_cast<int>(taken.size()), GetParam().handedOut);
+  // Each join wastes at most what a request is worth.
+  const long joins = static_cast<long>(GetParam().rects.size()) - static_cast<long>(taken.size());
+  EXPECT_LE(takenArea, recordedArea + ChangedArea::mergeSlack * joins);
   EXPECT_TRUE(changed.empty());
-  EXPECT_TRUE(changed.take().isEmpty()) << "taking empties it";
+  EXPECT_TRUE(changed.take().empty()) << "taking empties it";
 }
 
-const TileCase tileCases[] = {
-    {"nothing", {}},
-    {"emptyRectangle", {QRect(40, 40, 0, 5)}},
-    {"onePixelAtTheOrigin", {QRect(0, 0, 1, 1)}},
-    {"lastPixelInThePartialCorner", {QRect(wall.width() - 1, wall.height() - 1, 1, 1)}},
-    {"lastColumnOfTheFirstWord", {QRect(63 * tile + tile - 1, 0, 1, 1)}},
-    {"firstColumnOfTheSecondWord", {QRect(64 * tile, 0, 1, 1)}},
-    {"acrossTheWordBoundary", {QRect(60 * tile + 3, tile + 2, 10 * tile, 3)}},
-    {"theWholeSecondWord", {QRect(64 * tile, 0, 6 * tile + 5, 1)}},
-    {"exactlyOneTile", {QRect(2 * tile, 3 * tile, tile, tile)}},
-    {"oneTileAndOnePixel", {QRect(2 * tile, 3 * tile, tile + 1, tile + 1)}},
-    {"partlyOffEveryEdge", {QRect(-7, -9, wall.width() + 20, 12), QRect(wall.width() - 3, -4, 40, wall.height() + 9)}},
-    {"whollyOff", {QRect(-50, -50, 20, 20), QRect(wall.width(), 0, 10, 10), QRect(0, wall.height(), 5, 5)}},
-    {"theWholeWall", {QRect(QPoint(0, 0), wall)}},
-    {"runsInOneRow", {QRect(0, 0, 1, 1), QRect(3 * tile, 2, 2 * tile, 1), QRect(5 * tile, 4, 1, 1), QRect(69 * tile, 0, 1, 1)}},
-    {"stackedAndScattered",
-     {QRect(5, 5, 3, 3 * tile), QRect(30 * tile, 2 * tile, 40 * tile, 2), QRect(65 * tile - 1, 5 * tile, 2, tile)}},
+const ChangeCase changeCases[] = {
+    {"nothing", {}, 0},
+    {"emptyRectangle", {QRect(40, 40, 0, 5)}, 0},
+    {"whollyOff", {QRect(-50, -50, 20, 20), QRect(1280, 0, 10, 10), QRect(0, 800, 5, 5)}, 0},
+    {"partlyOffEveryEdge", {QRect(-7, -9, 1300, 12)}, 1},
+    {"aSpriteStepThreeMarks", {QRect(100, 100, 32, 32), QRect(103, 100, 32, 32), QRect(103, 98, 32, 32)}, 1},
+    {"oneInsideAnother", {QRect(10, 10, 100, 100), QRect(20, 20, 5, 5)}, 1},
+    {"touchingSideBySide", {QRect(0, 0, 40, 40), QRect(40, 0, 40, 40)}, 1},
+    {"farApartCorners", {QRect(0, 0, 32, 32), QRect(1248, 768, 32, 32)}, 2},
+    {"aLongThinDiagonalInPieces",
+     {QRect(0, 0, 40, 1), QRect(40, 1, 40, 1), QRect(80, 2, 40, 1), QRect(120, 3, 40, 1), QRect(160, 4, 40, 1)}, 1},
+    {"spritesAlongARowApart",
+     {QRect(0, 300, 32, 32), QRect(200, 300, 32, 32), QRect(400, 300, 32, 32), QRect(600, 300, 32, 32)}, 4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rectangles, ChangedTiles, ::testing::ValuesIn(tileCases),
+INSTANTIATE_TEST_SUITE_P(Rectangles, ChangedRects, ::testing::ValuesIn(changeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What splashes and wide lines record pixel by pixel and row by row must be what the same
-// rectangles give.
-TEST(ChangedArea, PixelsAndRowSpansRecordAsTheirRectangles) {
-  struct Span {
-    int y, x0, x1;
-  };
-  const Span spans[] = {{0, 0, 0},
-                        {tile - 1, 63 * tile + tile - 1, 64 * tile},
-                        {tile, 64 * tile + 1, wall.width() - 1},
-                        {3 * tile + 7, 10, 10},
-                        {wall.height() - 1, 0, wall.width() - 1}};
-  for (const Span& s : spans) {
-    ChangedArea bySpan(wall), byPixel(wall), byRect(wall);
-    bySpan.addRowSpan(s.y, s.x0, s.x1);
-    for (int x = s.x0; x <= s.x1; ++x) byPixel.addPixel(x, s.y);
-    byRect.add(QRect(QPoint(s.x0, s.y), QPoint(s.x1, s.y)));
-    const QRegion expected = byRect.take();
-    EXPECT_EQ(bySpan.take(), expected) << "row " << s.y << " from " << s.x0;
-    EXPECT_EQ(byPixel.take(), expected) << "row " << s.y << " from " << s.x0;
-    EXPECT_FALSE(expected.isEmpty());
-  }
+// What splashes and wide lines record pixel by pixel and row by row is what the same rectangle gives.
+TEST(ChangedArea, PixelsAndRowSpansRecordAsTheirRectangle) {
+  ChangedArea byRow(wall), byPixel(wall);
+  for (int y = 50; y < 60; ++y) byRow.addRowSpan(y, 300, 340);
+  for (int y = 50; y < 60; ++y)
+    for (int x = 300; x <= 340; ++x) byPixel.addPixel(x, y);
+  const std::vector<QRect> expected{QRect(QPoint(300, 50), QPoint(340, 59))};
+  EXPECT_EQ(byRow.take(), expected);
+  EXPECT_EQ(byPixel.take(), expected);
 }
 
 TEST(ChangedArea, RecordsAgainAfterTakingAndForgetsOnResize) {
   ChangedArea changed(wall);
-  changed.add(QRect(5 * tile, 4 * tile, 1, 1));
+  changed.add(QRect(500, 400, 1, 1));
   changed.take();
   changed.add(QRect(0, 0, 1, 1));
-  EXPECT_TRUE(samePixels(changed.take(), QRegion(0, 0, tile, tile))) << "only what came after the take";
+  EXPECT_EQ(changed.take(), std::vector<QRect>{QRect(0, 0, 1, 1)}) << "only what came after the take";
   changed.add(QRect(0, 0, 1, 1));
-  changed.resize(QSize(3 * tile, tile));
+  changed.resize(QSize(48, 16));
   EXPECT_TRUE(changed.empty());
-  changed.add(QRect(2 * tile + 3, 0, 100, 100));
-  EXPECT_TRUE(samePixels(changed.take(), QRegion(2 * tile, 0, tile, tile)));
+  changed.add(QRect(35, 0, 100, 100));
+  EXPECT_EQ(changed.take(), std::vector<QRect>{QRect(35, 0, 13, 16)}) << "clipped to the new size";
 }
 
 }  // namespace

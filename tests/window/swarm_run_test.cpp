@@ -58,21 +58,24 @@ TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMar
   EXPECT_GT(red, 200) << "the splash and the fall left blood on the wall";
 }
 
-// The host flushes the change list rectangle by rectangle: for a hundred mosquitoes flying it
-// must stay a few hundred rectangles, and still hold every pixel that changed.
-TEST(SwarmRun, AHundredFlyingMosquitoesFlushAFewHundredRectanglesATick) {
+// The host flushes the change list rectangle by rectangle, one request each: for a hundred
+// mosquitoes flying it must stay about one rectangle per mosquito, and still hold every pixel
+// that changed.
+TEST(SwarmRun, AHundredFlyingMosquitoesFlushAboutARectangleEachATick) {
   SwarmOnWall run(100);
   auto& [m, random, swarm, field] = run;
   m.repaint();
-  m.takeChangedArea();
-  int most = 0;
+  m.takeChangedRects();
+  std::size_t most = 0;
   for (int tick = 1; tick <= 300; ++tick) {
     const QImage before = tick % 60 == 0 ? m.wall().copy() : QImage();
     Timer1Timer(swarm, field);
     m.repaint();
-    const QRegion changed = m.takeChangedArea();
-    most = std::max(most, changed.rectCount());
+    const std::vector<QRect> rects = m.takeChangedRects();
+    most = std::max(most, rects.size());
     if (before.isNull()) continue;
+    QRegion changed;
+    for (const QRect& r : rects) changed += r;
     for (int y = 0; y < 1080; ++y) {
       for (int x = 0; x < 1920; ++x) {
         if (before.pixel(x, y) != m.wall().pixel(x, y)) {
@@ -82,8 +85,8 @@ TEST(SwarmRun, AHundredFlyingMosquitoesFlushAFewHundredRectanglesATick) {
     }
   }
   EXPECT_TRUE(m.takeLoadErrors().empty());
-  EXPECT_GT(most, 0);
-  EXPECT_LE(most, 400);
+  EXPECT_GT(most, 0u);
+  EXPECT_LE(most, 130u);
 }
 
 }  // namespace

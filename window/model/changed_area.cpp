@@ -1,8 +1,7 @@
-// Dirty tiles set by rectangle, handed out as one band of runs per tile row.
+// Changed rectangles merged in one pass against the last few, as they come.
 #include "window/model/changed_area.h"
 
-#include <algorithm>
-#include <bit>
+#include <utility>
 
 #include "window/model/rects.h"
 
@@ -10,14 +9,11 @@ namespace tarvosh::window {
 
 namespace {
 
-// The first column at or after `from` whose bit is `set`, or `end` when there is none before it.
-int nextColumn(const std::uint64_t* word, int from, int end, bool set) {
-  for (int w = from / 64; w * 64 < end; ++w) {
-    std::uint64_t bits = set ? word[w] : ~word[w];
-    if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
-    if (bits != 0) return std::min(end, w * 64 + std::countr_zero(bits));
-  }
-  return end;
+long areaOf(const QRect& r) { return long{r.width()} * r.height(); }
+
+QRect boxAround(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
 }  // namespace
@@ -25,52 +21,28 @@ int nextColumn(const std::uint64_t* word, int from, int end, bool set) {
 ChangedArea::ChangedArea(QSize wall) { resize(wall); }
 
 void ChangedArea::resize(QSize wall) {
-  wall_ = wall;
-  columns_ = (std::max(0, wall.width()) + tileSize - 1) / tileSize;
-  rows_ = (std::max(0, wall.height()) + tileSize - 1) / tileSize;
-  bits_.assign(static_cast<std::size_t>(words()) * rows_, 0);
-  firstRow_ = 0;
-  lastRow_ = -1;
-}
-
-void ChangedArea::markColumns(std::uint64_t* word, int firstColumn, int lastColumn) {
-  const int firstWord = firstColumn / 64;
-  const int lastWord = lastColumn / 64;
-  word[firstWord] |= columnMask(firstColumn % 64, 63);
-  for (int w = firstWord + 1; w < lastWord; ++w) word[w] = ~std::uint64_t{0};
-  word[lastWord] |= columnMask(0, lastColumn % 64);
+  wall_ = QRect(QPoint(0, 0), wall);
+  rects_.clear();
 }
 
 void ChangedArea::add(const QRect& r) {
-  const QRect clipped = meet(r, QRect(QPoint(0, 0), wall_));
-  if (clipped.isEmpty()) return;
-  const int c0 = clipped.left() / tileSize;
-  const int c1 = clipped.right() / tileSize;
-  for (int row = clipped.top() / tileSize; row <= clipped.bottom() / tileSize; ++row) markRow(row, c0, c1);
+  const QRect clipped = meet(r, wall_);
+  if (!clipped.isEmpty()) addOnWall(clipped);
 }
 
-// One tile row's maximal runs, left to right, cleared as they are taken.
-void ChangedArea::takeRuns(int row) {
-  std::uint64_t* word = rowBits(row);
-  const QRect wall(QPoint(0, 0), wall_);
-  for (int start = nextColumn(word, 0, columns_, true); start < columns_;) {
-    const int end = nextColumn(word, start, columns_, false);
-    runs_.push_back(meet(QRect(start * tileSize, row * tileSize, (end - start) * tileSize, tileSize), wall));
-    start = nextColumn(word, end, columns_, true);
+void ChangedArea::addOnWall(const QRect& r) {
+  const std::size_t stop = rects_.size() > lookBack ? rects_.size() - lookBack : 0;
+  for (std::size_t i = rects_.size(); i-- > stop;) {
+    QRect& m = rects_[i];
+    const QRect joined = boxAround(m, r);
+    if (areaOf(joined) <= areaOf(m) + areaOf(r) + mergeSlack) {
+      m = joined;
+      return;
+    }
   }
-  std::fill(word, word + words(), 0);
+  rects_.push_back(r);
 }
 
-// Each tile row gives one band of maximal runs, sorted by y then x and never touching side by
-// side: the form QRegion::setRects takes as it is, without a union per rectangle.
-QRegion ChangedArea::take() {
-  runs_.clear();
-  for (int row = firstRow_; row <= lastRow_; ++row) takeRuns(row);
-  firstRow_ = 0;
-  lastRow_ = -1;
-  QRegion region;
-  region.setRects(runs_.data(), static_cast<int>(runs_.size()));
-  return region;
-}
+std::vector<QRect> ChangedArea::take() { return std::exchange(rects_, {}); }
 
 }  // namespace tarvosh::window

@@ -19,6 +19,8 @@ QRgb over(QRgb s, QRgb d) {
   return 0xff000000u | channel(16) | channel(8) | channel(0);
 }
 
+constexpr QRgb white = 0xffffffffu;
+
 }  // namespace
 
 // Squashing a mosquito loads and builds a face each time, so the loops below read the size
@@ -77,30 +79,32 @@ void Face::draw(const WallPixels& wall, QPoint at, const QRect& area) const {
   }
 }
 
-void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area) const {
-  const QRect part = meet(QRect(at, size_), area);
-  if (part.isEmpty()) return;
+void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
+  if (part.isEmpty()) {
+    fillWhite(wall, area);
+    return;
+  }
   const QRgb* faceBits = reinterpret_cast<const QRgb*>(onWhite_.constBits());
   const int faceStride = static_cast<int>(onWhite_.bytesPerLine() / 4);
   const int x0 = part.left() - at.x();
-  for (int wy = part.top(); wy <= part.bottom(); ++wy) {
+  for (int wy = area.top(); wy <= area.bottom(); ++wy) {
+    QRgb* row = wall.row(wy);
+    if (wy < part.top() || wy > part.bottom()) {
+      std::fill(row + area.left(), row + area.right() + 1, white);
+      continue;
+    }
+    std::fill(row + area.left(), row + part.left(), white);
     const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(wy - at.y()) * faceStride + x0;
-    std::copy(from, from + part.width(), wall.row(wy) + part.left());
+    std::copy(from, from + part.width(), row + part.left());
+    std::fill(row + part.right() + 1, row + area.right() + 1, white);
   }
-}
-
-void fillWhiteAround(const WallPixels& wall, const QRect& area, const QRect& hole) {
-  fillWhite(wall, QRect(QPoint(area.left(), area.top()), QPoint(area.right(), hole.top() - 1)));
-  fillWhite(wall, QRect(QPoint(area.left(), hole.bottom() + 1), QPoint(area.right(), area.bottom())));
-  fillWhite(wall, QRect(QPoint(area.left(), hole.top()), QPoint(hole.left() - 1, hole.bottom())));
-  fillWhite(wall, QRect(QPoint(hole.right() + 1, hole.top()), QPoint(area.right(), hole.bottom())));
 }
 
 void fillWhite(const WallPixels& wall, const QRect& area) {
   if (area.isEmpty()) return;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     QRgb* row = wall.row(y);
-    std::fill(row + area.left(), row + area.right() + 1, 0xffffffffu);
+    std::fill(row + area.left(), row + area.right() + 1, white);
   }
 }
 

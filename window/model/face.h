@@ -24,8 +24,10 @@ class Face {
   const QImage& image() const { return image_; }
   // Draws the face with its top-left corner at `at`, only inside `area` (which lies on the wall).
   void draw(const WallPixels& wall, QPoint at, const QRect& area) const;
-  // The same onto a white wall, in one copy per row: what filling `area` white and drawing gives.
-  void drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area) const;
+  // What filling `area` with white and then drawing the face only inside `part` (which lies in
+  // `area` and in the face) gives, in one pass over the rows: white, the face over white, white.
+  // A wall row is a page of its own, so each row is touched once.
+  void drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const;
 
  private:
   struct Run {
@@ -44,7 +46,5 @@ class Face {
 
 // Fills `area` (which lies on the wall) with white.
 void fillWhite(const WallPixels& wall, const QRect& area);
-// Fills with white the part of `area` outside `hole`, which lies inside it.
-void fillWhiteAround(const WallPixels& wall, const QRect& area, const QRect& hole);
 
 }  // namespace tarvosh::window

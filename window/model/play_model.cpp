@@ -12,10 +12,10 @@ namespace tarvosh::window {
 
 namespace {
 
-QImage whiteWall(int w, int h) {
-  QImage wall(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
-  wall.fill(Qt::white);
-  return wall;
+QSize wallSize(int w, int h) { return QSize(std::max(1, w), std::max(1, h)); }
+
+QImage imageOn(const WallMemory::Block& block, QSize size) {
+  return QImage(block.bits, size.width(), size.height(), block.bytesPerLine, QImage::Format_RGB32);
 }
 
 Component holderComponent(int k) {
@@ -40,16 +40,43 @@ Component keyedComponent(QRect box, bool visible, Picture picture) {
 }  // namespace
 
 PlayModel::PlayModel(int screenWidth, int screenHeight)
-    : wall_(whiteWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
+    : wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
   buildDesign();
   marks_.add(wall_.rect());
 }
 
+// A white wall in the host's memory if it gave some, else in the model's own.
+QImage PlayModel::newWall(int w, int h) {
+  const QSize size = wallSize(w, h);
+  if (memory_) block_ = memory_->wallMemory(size.width(), size.height());
+  QImage wall = memory_ ? imageOn(block_, size) : QImage(size, QImage::Format_RGB32);
+  wall.fill(Qt::white);
+  return wall;
+}
+
 // A host may keep a copy of the wall, sharing its memory: the write after that detaches first,
-// as QImage's own writers would, so the copy keeps what it showed.
+// as QImage's own writers would, so the copy keeps what it showed. Memory the host gave is never
+// left that way, since the display reads it: the wall is wrapped around it afresh instead.
 const WallPixels& PlayModel::pixels() {
-  if (!wall_.isDetached()) pixels_ = WallPixels::of(wall_);
+  if (memory_) memory_->finishReading();
+  if (!wall_.isDetached()) {
+    if (memory_) wall_ = imageOn(block_, wall_.size());
+    pixels_ = WallPixels::of(wall_);
+  }
   return pixels_;
+}
+
+void PlayModel::setWallMemory(WallMemory* memory) {
+  if (memory_) memory_->finishReading();
+  const QImage old = memory_ ? wall_.copy() : wall_;  // the next block may take the place of the last
+  memory_ = memory;
+  if (memory) block_ = memory->wallMemory(old.width(), old.height());
+  wall_ = memory ? imageOn(block_, old.size()) : QImage(old.size(), QImage::Format_RGB32);
+  pixels_ = WallPixels::of(wall_);
+  for (int y = 0; y < old.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(old.constScanLine(y));
+    std::copy(from, from + old.width(), pixels_.row(y));
+  }
 }
 
 void PlayModel::buildDesign() {
@@ -154,6 +181,7 @@ void PlayModel::drawBitmap(int x, int y) {
   if (bitmap_.isNull()) return;
   const QRect area = QRect(QPoint(x, y), bitmap_.size()).intersected(wall_.rect());
   if (area.isEmpty()) return;
+  pixels();  // waits for the display and keeps the wall where it is
   {
     QPainter painter(&wall_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -191,7 +219,9 @@ void PlayModel::setCaption(std::string_view text) {
 }
 
 void PlayModel::setScreenSize(int w, int h) {
-  wall_ = whiteWall(w, h);
+  if (memory_) memory_->finishReading();
+  wall_ = QImage();  // the old memory goes back before the new is asked for
+  wall_ = newWall(w, h);
   pixels_ = WallPixels::of(wall_);
   changed_.resize(wall_.size());
   marks_.clear();
@@ -208,30 +238,32 @@ void PlayModel::repaint() {
     const Component& c = components_[i];
     if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall.rect()));
   }
-  for (const QRect& area : marks_.disjointRects()) {
-    paintArea(wall, area);
-    changed_.add(area);
-  }
+  // The layers are looked up once per group, and each group changes one box: the display takes
+  // a few larger rectangles faster than many slivers.
+  marks_.forEachGroup([&](const QRect& box, std::span<const QRect> areas) {
+    const std::vector<int>& layers = grid_.layersMeeting(box);
+    for (const QRect& area : areas) paintArea(wall, area, layers);
+    changed_.add(box);
+  });
   marks_.clear();
 }
 
-// White, then the components bottom to top; the bottom one is copied already over white.
-void PlayModel::paintArea(const WallPixels& wall, const QRect& area) {
-  const std::vector<int>& layers = grid_.layersMeeting(area);
-  if (layers.empty()) {
-    fillWhite(wall, area);
-    return;
-  }
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    const Component& c = components_[static_cast<std::size_t>(layers[i])];
+// White, then the components bottom to top among `layers` (those near the area); the bottom
+// one is copied already over white.
+void PlayModel::paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers) {
+  bool bottom = true;
+  for (const int layer : layers) {
+    const Component& c = components_[static_cast<std::size_t>(layer)];
     const QRect part = meet(c.drawnRect(), area);
-    if (i == 0) {
-      fillWhiteAround(wall, area, part);
-      c.face->drawOnWhite(wall, c.box.topLeft(), part);
+    if (part.isEmpty()) continue;
+    if (bottom) {
+      c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
+      bottom = false;
     } else {
       c.face->draw(wall, c.box.topLeft(), part);
     }
   }
+  if (bottom) fillWhite(wall, area);
 }
 
 RouteTarget PlayModel::componentAt(int x, int y) const {
@@ -249,6 +281,12 @@ RouteTarget PlayModel::pointerPress(MouseButton b, int x, int y) {
 }
 
 void PlayModel::pointerRelease(MouseButton b, int /*x*/, int /*y*/) { capture_.release(b); }
+
+QRegion PlayModel::takeChangedArea() {
+  QRegion area;
+  for (const QRect& r : changed_.take()) area += r;
+  return area;
+}
 
 std::vector<LoadOutcome> PlayModel::takeLoads() {
   std::vector<LoadOutcome> taken;

@@ -19,6 +19,7 @@
 #include "window/model/pointer_capture.h"
 #include "window/model/repaint_marks.h"
 #include "window/model/route_target.h"
+#include "window/model/wall_memory.h"
 #include "window/model/wall_pixels.h"
 
 namespace tarvosh::window {
@@ -63,6 +64,9 @@ class PlayModel final : public Port {
 
   void setPictureFolder(std::filesystem::path dir) { pictureFolder_ = std::move(dir); }
   void setScreenSize(int w, int h);  // a new white wall, marked whole for repaint
+  // Moves the wall, pixels and all, into memory the host gives (nullptr: back to the model's own).
+  // Given memory is the wall itself: a copy of wall() shares it and shows what is drawn later.
+  void setWallMemory(WallMemory* memory);
   const QImage& wall() const { return wall_; }
 
   bool repaintPending() const { return !marks_.empty(); }
@@ -70,8 +74,11 @@ class PlayModel final : public Port {
   void repaint();
   // The system asks for r to be repainted.
   void invalidate(const QRect& r);
-  // The wall areas changed since the last call: marks drawn and areas repainted.
-  QRegion takeChangedArea() { return changed_.take(); }
+  // The wall areas changed since the last call (marks drawn and areas repainted), as few
+  // rectangles, which may overlap.
+  std::vector<QRect> takeChangedRects() { return changed_.take(); }
+  // The same as one region.
+  QRegion takeChangedArea();
 
   // Where a move goes, the left button's capture included; it runs no handler.
   RouteTarget pointerMove(int x, int y);
@@ -110,8 +117,11 @@ class PlayModel final : public Port {
   void markComponent(const QRect& box);
   void failLoad(std::string_view file, std::string message);
   PictureRead readPicture(std::string_view file, Picture::Kind kind);
-  void paintArea(const WallPixels& wall, const QRect& area);
+  void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);
+  QImage newWall(int w, int h);
 
+  WallMemory* memory_ = nullptr;  // the host's, or none: the wall's memory is its own
+  WallMemory::Block block_;       // the memory_'s the wall lies in
   QImage wall_;
   WallPixels pixels_;  // wall_'s memory; see pixels()
   Pen pen_;

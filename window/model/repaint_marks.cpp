@@ -31,17 +31,6 @@ void RepaintMarks::clear() {
   disjoint_.clear();
 }
 
-const std::vector<QRect>& RepaintMarks::disjointRects() {
-  disjoint_.clear();
-  for (const Group& g : groups_) {
-    if (g.count == 1)
-      disjoint_.push_back(rects_[g.first]);
-    else
-      splitIntoBands(g);
-  }
-  return disjoint_;
-}
-
 // Between two consecutive top or bottom edges the group covers a set of x intervals; a band
 // whose intervals equal the previous band's extends it instead of adding rectangles.
 void RepaintMarks::splitIntoBands(const Group& g) {

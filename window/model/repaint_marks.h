@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,8 +17,19 @@ class RepaintMarks {
   // Adds r (already clipped to the wall); one inside a mark of its group adds nothing.
   void add(const QRect& r);
   bool empty() const { return groups_.empty(); }
-  // Exactly the marked area: within a group the rectangles do not overlap; groups may.
-  const std::vector<QRect>& disjointRects();
+  // Calls f(box, areas) for each group: the box around its marks, and exactly its marked area as
+  // rectangles that do not overlap. Groups may overlap.
+  template <class F>
+  void forEachGroup(F f) {
+    for (const Group& g : groups_) {
+      disjoint_.clear();
+      if (g.count == 1)
+        disjoint_.push_back(rects_[g.first]);
+      else
+        splitIntoBands(g);
+      f(g.bounds, std::span<const QRect>(disjoint_));
+    }
+  }
   void clear();
 
  private:

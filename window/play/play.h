@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "swarm/random.h"
 #include "swarm/swarm.h"
@@ -46,7 +47,9 @@ class Play {
   // Repaints what the handlers marked; the host calls it once no input waits. A tick does it itself.
   void repaint();
   bool repaintPending() const { return model_.repaintPending(); }
-  // The wall areas changed since the last call, for the host to put on the screen.
+  // The wall areas changed since the last call, for the host to put on the screen: as a few
+  // rectangles, which may overlap, or as one region.
+  std::vector<QRect> takeChangedRects() { return model_.takeChangedRects(); }
   QRegion takeChangedArea() { return model_.takeChangedArea(); }
   const QImage& wall() const { return model_.wall(); }
   // The system asks for r to be repainted.

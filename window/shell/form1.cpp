@@ -5,11 +5,14 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
+#include "window/shell/cut_out.h"
+#include "window/shell/expose_repaint.h"
 #include "window/shell/outside_close.h"
+#include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
 
@@ -30,7 +33,7 @@ QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(
 
 }  // namespace
 
-TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
+TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker& makeSink)
     : screen_(screenOrPrimary(screen)),
       play_(screen_->geometry().width(), screen_->geometry().height()),
       timer1_([this] { Timer1Tick(); }, this),
@@ -48,8 +51,14 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen)
   connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
   setScreen(screen_);
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
+  sink_ = makeSink(*this, play_.wall().size());
+  play_.model().setWallMemory(sink_->memory());
+  unflushed_.resize(play_.wall().size());
+  new ExposeRepaint(*this);
 
   buttons_ = makeFormButtons(*this);
+  for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2})
+    buttonRects_.push_back(b->geometry());
   connect(buttons_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
   connect(buttons_.Button1, &QPushButton::clicked, this, [this] {
     play_.button1();
@@ -110,7 +119,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::afterHandler() {
-  flush(play_.takeChangedArea());
+  flush(play_.takeChangedRects());
   if (play_.repaintPending()) scheduleRepaint();
   follow(Timer::Timer1, timer1_);
   follow(Timer::Timer2, timer2_);
@@ -123,11 +132,14 @@ void TForm1::afterHandler() {
 
 // The buttons are opaque and above the wall: what changes under them never shows, and leaving
 // it out spares them a repaint each time a mosquito flies by.
-void TForm1::flush(const QRegion& area) {
-  const QRegion shown = area - buttonArea();
-  if (shown.isEmpty()) return;
-  unflushed_ += shown;
-  if (flushTimer_.isActive()) return;
+void TForm1::flush(const std::vector<QRect>& changed) {
+  bool shows = false;
+  for (const QRect& r : changed) {
+    if (underAButton(r)) continue;
+    unflushed_.add(r);
+    shows = true;
+  }
+  if (!shows || flushTimer_.isActive()) return;
   const auto wait = pacer_.wait(FlushPacer::Clock::now());
   if (wait == FlushPacer::Clock::duration::zero()) {
     flushNow();
@@ -138,9 +150,14 @@ void TForm1::flush(const QRegion& area) {
 
 void TForm1::flushNow() {
   pacer_.flushed(FlushPacer::Clock::now());
-  requested_ += unflushed_;
-  update(unflushed_);
-  unflushed_ = QRegion();
+  shown_.clear();
+  for (const QRect& r : unflushed_.take()) cutOut(r, buttonRects_, shown_);
+  if (!shown_.empty()) requested_ += sink_->show(shown_, play_.wall());
+}
+
+bool TForm1::wallOnScreen() const {
+  return unflushed_.empty() && !flushTimer_.isActive() && !play_.repaintPending() && requested_.isEmpty() &&
+         !repaintScheduled_;
 }
 
 // Coalesced: one repaint however many handlers marked areas before it runs.
@@ -155,7 +172,7 @@ void TForm1::scheduleRepaint() {
 
 void TForm1::repaintMarked() {
   play_.repaint();
-  flush(play_.takeChangedArea());
+  flush(play_.takeChangedRects());
 }
 
 void TForm1::follow(Timer timer, TickTimer& ticks) {
@@ -175,20 +192,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
   for (const QRect& r : asked) play_.invalidate(r);
   if (!asked.isEmpty()) scheduleRepaint();
 
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp when scaled up
-  const QImage& wall = play_.wall();
-  for (const QRect& r : event->region()) {
-    const QRect onWall = r.intersected(wall.rect());
-    if (onWall != r) painter.fillRect(r, Qt::white);
-    if (!onWall.isEmpty()) painter.drawImage(onWall, wall, onWall);
-  }
+  paintWall(*this, event->region(), play_.wall());
 }
 
-QRegion TForm1::buttonArea() const {
-  QRegion area;
-  for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2}) area += b->geometry();
-  return area;
+bool TForm1::underAButton(const QRect& r) const {
+  return std::any_of(buttonRects_.begin(), buttonRects_.end(), [&](const QRect& b) { return b.contains(r); });
 }
 
 void TForm1::showNextFailure() {
@@ -212,6 +220,7 @@ void TForm1::showNextFailure() {
 
 void TForm1::fitScreen(const QRect& geometry) {
   play_.setScreenSize(geometry.width(), geometry.height());
+  unflushed_.resize(play_.wall().size());
   setGeometry(geometry);
   afterHandler();
 }

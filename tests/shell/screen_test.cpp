@@ -1,0 +1,199 @@
+// Under Xvfb, what the screen shows is the wall: while mosquitoes fly, with blood, after an expose, after a box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/shell/form1.h"
+
+namespace {
+
+namespace named = tarvosh::named;
+using tarvosh::shell::TForm1;
+
+// Differences between the screen and the wall outside the buttons, which are Qt's to draw.
+struct Difference {
+  long pixels = 0;
+  QPoint first{-1, -1};
+};
+
+Difference differenceOutsideButtons(const QImage& screen, const QImage& wall, const std::vector<QRect>& buttons) {
+  Difference d;
+  for (int y = 0; y < wall.height(); ++y) {
+    const auto* shown = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+    const auto* drawn = reinterpret_cast<const QRgb*>(wall.constScanLine(y));
+    for (int x = 0; x < wall.width(); ++x) {
+      if (shown[x] == drawn[x]) continue;
+      if (std::any_of(buttons.begin(), buttons.end(), [&](const QRect& b) { return b.contains(x, y); })) continue;
+      if (d.pixels++ == 0) d.first = QPoint(x, y);
+    }
+  }
+  return d;
+}
+
+class ScreenShowsTheWall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(20);
+    form->model().setPictureFolder(TARVOSH_PICTURE_DIR);  // no error box over the wall unless asked for
+    form->showCoveringScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QByteArray expected = qgetenv("TARVOSH_EXPECT_WALL_PATH");
+    if (!expected.isEmpty()) {
+      ASSERT_EQ(form->wallPath(), expected.toStdString());
+    }
+    for (const QPushButton* b : {form->buttons().BitBtn1, form->buttons().Button1, form->buttons().Button2})
+      buttons.push_back(b->geometry());
+    QTest::qWait(200);
+  }
+
+  // Events are handled without a pause until all the wall shows has gone out, between two
+  // ticks; then the screen is read at once: no event, and so no tick, comes in between, and the
+  // server answers only after every request sent before.
+  bool waitForTheWallOnScreen() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!form->wallOnScreen()) {
+      if (waited.elapsed() > 3000) return false;
+      QCoreApplication::processEvents();
+    }
+    return true;
+  }
+
+  Difference screenAgainstWall() {
+    const QImage screen = form->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& wall = form->model().wall();
+    if (screen.size() != wall.size()) return {wall.width() * long{wall.height()}, QPoint(0, 0)};
+    return differenceOutsideButtons(screen, wall, buttons);
+  }
+
+  // A window that went away leaves its pixels until the server's expose has come round, which
+  // on a busy machine may take a while: the screen gets a few chances to catch up, while a
+  // fault in the copy shows at every one.
+  void expectTheScreenShowsTheWall(const char* when) {
+    Difference d;
+    for (int chance = 0; chance < 10; ++chance) {
+      if (chance > 0) QTest::qWait(100);
+      ASSERT_TRUE(waitForTheWallOnScreen()) << when;
+      d = screenAgainstWall();
+      if (d.pixels == 0) return;
+    }
+    ADD_FAILURE() << d.pixels << " pixels differ " << when << ", on the " << form->wallPath()
+                  << " path: first at " << d.first.x() << "," << d.first.y();
+  }
+
+  void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
+    QMouseEvent event(type, at, form->mapToGlobal(at), button, type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &event);
+  }
+
+  // Brings the swatter over a mosquito's top-left corner, the pointer above the mosquito, and
+  // presses, all in one go so that nothing flies off meanwhile.
+  bool swatAMosquito() {
+    const auto& m = form->model();
+    for (int n = 1; n <= form->swarm().mosquitoCount; ++n) {
+      const tarvosh::Sprite s = form->swarm().sprite[n];
+      const QPoint pointer(m.left(s) + 10, m.top(s) - 20);
+      if (!QRect(0, 0, 870, 560).contains(pointer)) continue;  // on the wall, clear of the buttons
+      send(QEvent::MouseMove, pointer);
+      if (!m.componentAt(pointer.x(), pointer.y()).isSwatter()) continue;
+      send(QEvent::MouseButtonPress, pointer, Qt::RightButton);
+      send(QEvent::MouseButtonRelease, pointer, Qt::RightButton);
+      if (form->swarm().swatFrame == 0) return true;
+    }
+    return false;
+  }
+
+  int bloodOnTheWall() const {
+    const QImage& wall = form->model().wall();
+    int red = 0;
+    for (int y = 0; y < wall.height(); ++y)
+      for (int x = 0; x < wall.width(); ++x) {
+        const QRgb p = wall.pixel(x, y);
+        red += qRed(p) >= 161 && qGreen(p) == 0 && qBlue(p) == 0;
+      }
+    return red;
+  }
+
+  std::unique_ptr<TForm1> form;
+  std::vector<QRect> buttons;
+};
+
+// The buttons too stay as they were, though the swatter and the mosquitoes pass under them.
+TEST_F(ScreenShowsTheWall, WhileTheMosquitoesFlyAndTheSwatterMoves) {
+  expectTheScreenShowsTheWall("after the first flushes");
+  const QRect buttonArea = buttons[0] | buttons[1] | buttons[2];
+  const QImage buttonsBefore = form->screen()->grabWindow(0).toImage().copy(buttonArea);
+  for (const QPoint p : {QPoint(300, 300), QPoint(910, 570), QPoint(930, 650), QPoint(500, 100)}) {
+    QTest::mouseMove(form->windowHandle(), p);
+    QTest::qWait(50);
+    expectTheScreenShowsTheWall("after a move of the swatter");
+  }
+  const QImage buttonsAfter = form->screen()->grabWindow(0).toImage().copy(buttonArea);
+  for (const QRect& b : buttons) {
+    const QRect inArea = b.translated(-buttonArea.topLeft());
+    EXPECT_EQ(buttonsAfter.copy(inArea), buttonsBefore.copy(inArea)) << "the button at " << b.x() << "," << b.y();
+  }
+}
+
+TEST_F(ScreenShowsTheWall, WithBloodOnIt) {
+  bool swatted = false;
+  for (int attempt = 0; attempt < 20 && !swatted; ++attempt) {
+    swatted = swatAMosquito();
+    if (!swatted) QTest::qWait(100);  // every mosquito under another or near the edges: let them fly on
+  }
+  ASSERT_TRUE(swatted);
+  QTest::qWait(100);
+  ASSERT_GT(bloodOnTheWall(), 100);
+  expectTheScreenShowsTheWall("after a swat");
+}
+
+TEST_F(ScreenShowsTheWall, AfterAWindowWasMappedOverItAndUnmappedAgain) {
+  QWidget cover;
+  cover.setWindowFlag(Qt::FramelessWindowHint);
+  cover.setAutoFillBackground(true);
+  QPalette black = cover.palette();
+  black.setColor(QPalette::Window, Qt::black);
+  cover.setPalette(black);
+  cover.setGeometry(100, 150, 500, 400);
+  cover.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+  QTest::qWait(300);  // the mosquitoes under it fly on
+  cover.hide();
+  QTest::qWait(200);  // the server's expose arrives
+  expectTheScreenShowsTheWall("after the expose");
+}
+
+TEST_F(ScreenShowsTheWall, AfterAnErrorBoxClosed) {
+  QTemporaryDir folder;  // every picture but the swing's, so that only its box comes, once
+  for (const char* file : {"hlopushka.bmp", "killed.ico", "pyatno.bmp"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVOSH_PICTURE_DIR "/") + file, folder.filePath(file)));
+  form->model().setPictureFolder(folder.path().toStdString());
+  const QPoint onSwatter(form->model().left(named::hlop) + 2, form->model().top(named::hlop) + 170);
+  for (int attempt = 0; attempt < 20 && form->swarm().swatFrame != 0; ++attempt) {
+    send(QEvent::MouseButtonPress, onSwatter, Qt::RightButton);  // a mosquito over it swallows the press
+    send(QEvent::MouseButtonRelease, onSwatter, Qt::RightButton);
+    if (form->swarm().swatFrame != 0) QTest::qWait(50);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
+  QMessageBox* box = form->failureBox();
+  ASSERT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+  QTest::qWait(300);
+  box->accept();
+  QTest::qWait(200);
+  expectTheScreenShowsTheWall("after the box closed");
+}
+
+}  // namespace

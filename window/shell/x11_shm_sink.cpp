@@ -1,0 +1,134 @@
+// MIT-SHM image requests from the wall's segment to the play window, on Qt's X connection.
+#include "window/shell/x11_shm_sink.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace tarvosh::shell {
+
+namespace {
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> owned(Reply* reply) {
+  return Owned<Reply>(reply, &std::free);
+}
+
+// The server stores pixels of this depth as the wall does: 32 bits, least significant byte first.
+bool wallLikePixels(xcb_connection_t* c, std::uint8_t depth) {
+  if (depth != 24 && depth != 32) return false;
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+  for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+    if (f.data->depth == depth) return f.data->bits_per_pixel == 32 && f.data->scanline_pad <= 32;
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<X11ShmSink> X11ShmSink::create(QWidget& form, QSize wall) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c || Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
+  if (!owned(xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr))) return nullptr;
+  const auto window = static_cast<std::uint32_t>(form.winId());
+  const auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+  if (!geometry || !wallLikePixels(c, geometry->depth)) return nullptr;
+  std::unique_ptr<X11ShmSink> sink(new X11ShmSink(form, c, window, geometry->depth));
+  if (!sink->attach(wall)) return nullptr;  // a remote server, say
+  return sink;
+}
+
+X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth)
+    : connection_(connection), window_(window), depth_(depth), fallback_(form) {
+  gc_ = xcb_generate_id(connection_);
+  const std::uint32_t noExposures = 0;
+  xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+}
+
+X11ShmSink::~X11ShmSink() {
+  finishReading();
+  detach();
+  xcb_free_gc(connection_, gc_);
+  xcb_flush(connection_);
+}
+
+// The segment is marked for removal as soon as the server holds it, so that it goes away with
+// the two processes however they end.
+bool X11ShmSink::attach(QSize size) {
+  const std::size_t bytes = static_cast<std::size_t>(size.width()) * 4 * static_cast<std::size_t>(size.height());
+  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (id < 0) return false;
+  void* address = shmat(id, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(id, IPC_RMID, nullptr);
+    return false;
+  }
+  const xcb_shm_seg_t segment = xcb_generate_id(connection_);
+  const auto error = owned(xcb_request_check(
+      connection_, xcb_shm_attach_checked(connection_, segment, static_cast<std::uint32_t>(id), false)));
+  shmctl(id, IPC_RMID, nullptr);
+  if (error) {
+    shmdt(address);
+    return false;
+  }
+  segment_ = segment;
+  bits_ = static_cast<uchar*>(address);
+  size_ = size;
+  return true;
+}
+
+void X11ShmSink::detach() {
+  ownBits_.reset();
+  if (segment_ != 0) {
+    xcb_shm_detach(connection_, segment_);
+    shmdt(bits_);
+  }
+  segment_ = 0;
+  bits_ = nullptr;
+}
+
+window::WallMemory::Block X11ShmSink::wallMemory(int width, int height) {
+  const QSize size(width, height);
+  if (size != size_ || !bits_) {
+    finishReading();
+    detach();
+    if (!attach(size)) {  // the screen grew past what the server will share: painted by Qt then
+      ownBits_ = std::make_unique<uchar[]>(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height));
+      bits_ = ownBits_.get();
+      size_ = size;
+    }
+  }
+  return {bits_, qsizetype{width} * 4};
+}
+
+QRegion X11ShmSink::show(const std::vector<QRect>& rects, const QImage& wall) {
+  if (segment_ == 0) return fallback_.show(rects, wall);
+  const auto width = static_cast<std::uint16_t>(size_.width());
+  const auto height = static_cast<std::uint16_t>(size_.height());
+  for (const QRect& r : rects) {
+    const auto x = static_cast<std::int16_t>(r.x());
+    const auto y = static_cast<std::int16_t>(r.y());
+    xcb_shm_put_image(connection_, window_, gc_, width, height, static_cast<std::uint16_t>(r.x()),
+                      static_cast<std::uint16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
+                      static_cast<std::uint16_t>(r.height()), x, y, depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+  }
+  readSequence_ = xcb_get_input_focus(connection_).sequence;
+  startReading();
+  xcb_flush(connection_);
+  return {};
+}
+
+void X11ShmSink::waitForReaders() {
+  std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus_cookie_t{readSequence_}, nullptr));
+}
+
+}  // namespace tarvosh::shell

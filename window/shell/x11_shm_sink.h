@@ -1,0 +1,54 @@
+// The X11 path to the screen: the wall lives in a MIT-SHM segment that the X server reads in place.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "window/shell/backing_store_sink.h"
+#include "window/shell/wall_sink.h"
+
+struct xcb_connection_t;
+
+namespace tarvosh::shell {
+
+// Each flush sends one image request per rectangle, on Qt's own connection, so it keeps its
+// order with Qt's requests for the buttons. Qt's backing store is left to the buttons and to the
+// areas the X server asks to have redrawn (see ExposeRepaint).
+//
+// The model draws straight into the segment, so it must not write while the server may still be
+// copying from it. After the image requests a request with a reply goes out; before the next write
+// the sink waits for that reply, which comes once the server has done every request before it.
+// That reply, rather than the completion event: Qt's reader thread takes every event off the
+// connection, and a handler cannot wait for one without running the event loop. No second
+// buffer: it would mean copying every changed pixel once more, the copy this path removes.
+class X11ShmSink final : public WallSink, public window::WallMemory {
+ public:
+  // nullptr when the server or the window will not do (no MIT-SHM, a remote server, an unusual depth).
+  static std::unique_ptr<X11ShmSink> create(QWidget& form, QSize wall);
+  ~X11ShmSink() override;
+
+  window::WallMemory* memory() override { return this; }
+  QRegion show(const std::vector<QRect>& rects, const QImage& wall) override;
+  std::string_view name() const override { return "x11-shm"; }
+
+  Block wallMemory(int width, int height) override;
+
+ private:
+  X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth);
+  bool attach(QSize size);
+  void detach();
+  void waitForReaders() override;
+
+  xcb_connection_t* connection_ = nullptr;
+  std::uint32_t window_ = 0;
+  std::uint8_t depth_ = 0;
+  std::uint32_t gc_ = 0;
+  QSize size_;
+  std::uint32_t segment_ = 0;  // 0: none attached; the wall then goes through fallback_
+  uchar* bits_ = nullptr;
+  std::unique_ptr<uchar[]> ownBits_;  // when a later segment could not be attached
+  std::uint32_t readSequence_ = 0;    // the request whose reply says the server has read
+  BackingStoreSink fallback_;
+};
+
+}  // namespace tarvosh::shell
