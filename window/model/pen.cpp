@@ -55,45 +55,102 @@ QRect pieceBox(QPoint first, QPoint last) {
                QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y())));
 }
 
+// A thin line's walk along its pixels: position, Bresenham error, pattern phase and the
+// offset in the wall's memory kept together, so a piece on the wall needs no per-pixel checks.
+struct Walk {
+  std::int64_t a = 0;  // major coordinate
+  std::int64_t b = 0;  // minor coordinate
+  std::int64_t error = 0;
+  std::int64_t phase = 0;
+};
+
+struct ThinLine {
+  bool xMajor = true;
+  std::int64_t M = 0, m = 0;
+  int majorStep = 1, minorStep = 1;
+  std::int64_t minorExtent = 0;
+  QRgb ink = 0;
+  Pattern pattern;
+
+  QPoint at(const Walk& w) const {
+    return xMajor ? QPoint(static_cast<int>(w.a), static_cast<int>(w.b))
+                  : QPoint(static_cast<int>(w.b), static_cast<int>(w.a));
+  }
+  void step(Walk& w) const {
+    if (++w.phase == pattern.period) w.phase = 0;
+    w.a += majorStep;
+    w.error += 2 * m;
+    if (w.error >= 2 * M) {
+      w.error -= 2 * M;
+      w.b += minorStep;
+    }
+  }
+  QRgb colorAt(const Walk& w) const { return w.phase < pattern.on ? ink : qRgb(255, 255, 255); }
+  // True when the next `count` pixels stay on the wall: the minor coordinate moves at most one a step.
+  bool staysOn(const Walk& w, std::int64_t count) const {
+    const std::int64_t end = w.b + minorStep * (count - 1);
+    return std::min(w.b, end) >= 0 && std::max(w.b, end) < minorExtent;
+  }
+};
+
+// Writes `count` pixels known to lie on the wall; returns the last one.
+QPoint fastPiece(const WallPixels& wall, const ThinLine& line, Walk& w, std::int64_t count) {
+  const std::ptrdiff_t majorDelta = line.xMajor ? line.majorStep : line.majorStep * wall.stride;
+  const std::ptrdiff_t minorDelta = line.xMajor ? line.minorStep * wall.stride : line.minorStep;
+  const QPoint first = line.at(w);
+  std::ptrdiff_t offset = first.y() * wall.stride + first.x();
+  Walk last = w;
+  for (std::int64_t i = 0; i < count; ++i) {
+    wall.bits[offset] = line.colorAt(w);
+    last = w;
+    const std::int64_t b = w.b;
+    line.step(w);
+    offset += majorDelta + (w.b != b ? minorDelta : 0);
+  }
+  return line.at(last);
+}
+
 void thinLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern, ChangedArea& changed) {
   const std::int64_t dx = std::int64_t{to.x()} - from.x();
   const std::int64_t dy = std::int64_t{to.y()} - from.y();
-  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-  const std::int64_t M = std::llabs(xMajor ? dx : dy);
-  const std::int64_t m = std::llabs(xMajor ? dy : dx);
-  if (M == 0) return;
-  const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
-  const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
-  const std::int64_t a0 = xMajor ? from.x() : from.y();
-  const std::int64_t b0 = xMajor ? from.y() : from.x();
-  const std::int64_t majorExtent = xMajor ? wall.width : wall.height;
-  const std::int64_t minorExtent = xMajor ? wall.height : wall.width;
-  const KRange k = majorClip(a0, majorStep, M, majorExtent);
+  ThinLine line;
+  line.xMajor = std::llabs(dx) >= std::llabs(dy);
+  line.M = std::llabs(line.xMajor ? dx : dy);
+  line.m = std::llabs(line.xMajor ? dy : dx);
+  if (line.M == 0) return;
+  line.majorStep = (line.xMajor ? dx : dy) > 0 ? 1 : -1;
+  line.minorStep = (line.xMajor ? dy : dx) > 0 ? 1 : -1;
+  line.minorExtent = line.xMajor ? wall.height : wall.width;
+  line.ink = ink;
+  line.pattern = pattern;
+  const std::int64_t a0 = line.xMajor ? from.x() : from.y();
+  const std::int64_t b0 = line.xMajor ? from.y() : from.x();
+  const KRange k = majorClip(a0, line.majorStep, line.M, line.xMajor ? wall.width : wall.height);
   if (k.first > k.last) return;
 
-  const __int128 start = __int128{2} * k.first * m + M;
-  std::int64_t b = b0 + minorStep * static_cast<std::int64_t>(start / (2 * M));
-  std::int64_t error = static_cast<std::int64_t>(start % (2 * M));
-  const QRgb gap = qRgb(255, 255, 255);
-  std::int64_t phase = k.first % pattern.period;
+  const __int128 start = __int128{2} * k.first * line.m + line.M;
+  Walk w;
+  w.a = a0 + line.majorStep * k.first;
+  w.b = b0 + line.minorStep * static_cast<std::int64_t>(start / (2 * line.M));
+  w.error = static_cast<std::int64_t>(start % (2 * line.M));
+  w.phase = k.first % pattern.period;
   for (std::int64_t pieceFirst = k.first; pieceFirst <= k.last; pieceFirst += piece) {
-    const std::int64_t pieceLast = std::min(k.last, pieceFirst + piece - 1);
+    const std::int64_t count = std::min(k.last, pieceFirst + piece - 1) - pieceFirst + 1;
+    if (line.staysOn(w, count)) {
+      const QPoint first = line.at(w);
+      changed.add(pieceBox(first, fastPiece(wall, line, w, count)));
+      continue;
+    }
     QPoint first, last;
     bool wrote = false;
-    for (std::int64_t i = pieceFirst; i <= pieceLast; ++i) {
-      if (b >= 0 && b < minorExtent) {
-        const int a = static_cast<int>(a0 + majorStep * i);
-        last = xMajor ? QPoint(a, static_cast<int>(b)) : QPoint(static_cast<int>(b), a);
-        wall.row(last.y())[last.x()] = phase < pattern.on ? ink : gap;
+    for (std::int64_t i = 0; i < count; ++i) {
+      if (w.b >= 0 && w.b < line.minorExtent) {
+        last = line.at(w);
+        wall.row(last.y())[last.x()] = line.colorAt(w);
         if (!wrote) first = last;
         wrote = true;
       }
-      if (++phase == pattern.period) phase = 0;
-      error += 2 * m;
-      if (error >= 2 * M) {
-        error -= 2 * M;
-        b += minorStep;
-      }
+      line.step(w);
     }
     if (wrote) changed.add(pieceBox(first, last));
   }
