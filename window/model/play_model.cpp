@@ -2,7 +2,10 @@
 #include "window/model/play_model.h"
 
 #include <QPainter>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "window/model/builtin_pictures.h"
 #include "window/model/label_face.h"
@@ -37,6 +40,25 @@ Component keyedComponent(QRect box, bool visible, Picture picture) {
   return c;
 }
 
+// A repaint writes a few rows of many sprites spread over the whole wall, one page or two per
+// row: in 4 KiB pages the address translations miss on most rows, so the model's own wall asks
+// for huge pages. Where there are none it is ordinary memory; a wall smaller than one stays there.
+constexpr std::size_t hugePage = std::size_t{2} << 20;
+
+void freeWall(void* bits) { std::free(bits); }
+
+QImage ownWall(QSize size) {
+  const qsizetype bytesPerLine = qsizetype{size.width()} * 4;
+  const std::size_t bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height());
+  if (bytes < hugePage) return QImage(size, QImage::Format_RGB32);
+  const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;  // the last huge page whole
+  void* bits = std::aligned_alloc(hugePage, rounded);
+  if (!bits) return QImage(size, QImage::Format_RGB32);
+  madvise(bits, rounded, MADV_HUGEPAGE);
+  return QImage(static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                freeWall, bits);
+}
+
 }  // namespace
 
 PlayModel::PlayModel(int screenWidth, int screenHeight)
@@ -49,7 +71,7 @@ PlayModel::PlayModel(int screenWidth, int screenHeight)
 QImage PlayModel::newWall(int w, int h) {
   const QSize size = wallSize(w, h);
   if (memory_) block_ = memory_->wallMemory(size.width(), size.height());
-  QImage wall = memory_ ? imageOn(block_, size) : QImage(size, QImage::Format_RGB32);
+  QImage wall = memory_ ? imageOn(block_, size) : ownWall(size);
   wall.fill(Qt::white);
   return wall;
 }
@@ -71,7 +93,7 @@ void PlayModel::setWallMemory(WallMemory* memory) {
   const QImage old = memory_ ? wall_.copy() : wall_;  // the next block may take the place of the last
   memory_ = memory;
   if (memory) block_ = memory->wallMemory(old.width(), old.height());
-  wall_ = memory ? imageOn(block_, old.size()) : QImage(old.size(), QImage::Format_RGB32);
+  wall_ = memory ? imageOn(block_, old.size()) : ownWall(old.size());
   pixels_ = WallPixels::of(wall_);
   for (int y = 0; y < old.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(old.constScanLine(y));
