@@ -2,7 +2,9 @@
 #include "window/model/play_model.h"
 
 #include <QPainter>
+#if defined(__linux__)
 #include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,6 +45,7 @@ Component keyedComponent(QRect box, bool visible, Picture picture) {
 // A repaint writes a few rows of many sprites spread over the whole wall, one page or two per
 // row: in 4 KiB pages the address translations miss on most rows, so the model's own wall asks
 // for huge pages. Where there are none it is ordinary memory; a wall smaller than one stays there.
+#if defined(__linux__)
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 
 void freeWall(void* bits) { std::free(bits); }
@@ -58,6 +61,9 @@ QImage ownWall(QSize size) {
   return QImage(static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
                 freeWall, bits);
 }
+#else
+QImage ownWall(QSize size) { return QImage(size, QImage::Format_RGB32); }
+#endif
 
 }  // namespace
 
