@@ -26,7 +26,7 @@ std::size_t swings(benchmark::State& state, const std::string& pictures) {
     for (int tick = 0; tick < 4; ++tick) {
       Timer1Timer(swarm, field);
       model.repaint();
-      benchmark::DoNotOptimize(model.takeChangedArea());
+      benchmark::DoNotOptimize(model.takeChangedRects());
     }
   };
   swing();  // the first load

@@ -102,7 +102,7 @@ void Session::writeEvent(const std::string& eventLine) {
 
 void Session::settle() {
   play_.repaint();
-  play_.takeChangedArea();
+  play_.takeChangedRects();  // what a host would flush; no region built only to be dropped
 }
 
 }  // namespace tarvosh::replay

@@ -47,10 +47,9 @@ class Play {
   // Repaints what the handlers marked; the host calls it once no input waits. A tick does it itself.
   void repaint();
   bool repaintPending() const { return model_.repaintPending(); }
-  // The wall areas changed since the last call, for the host to put on the screen: as a few
-  // rectangles, which may overlap, or as one region.
+  // The wall areas changed since the last call, for the host to put on the screen, as a few
+  // rectangles which may overlap.
   std::vector<QRect> takeChangedRects() { return model_.takeChangedRects(); }
-  QRegion takeChangedArea() { return model_.takeChangedArea(); }
   const QImage& wall() const { return model_.wall(); }
   // The system asks for r to be repainted.
   void invalidate(const QRect& r) { model_.invalidate(r); }
