@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvosh/version.h"
 #include "window/shell/command_line.h"
 #include "window/shell/display_check.h"
 #include "window/shell/form1.h"

@@ -7,10 +7,7 @@
 #include <cstdio>
 
 #include "swarm/swarm.h"
-
-#ifndef TARVOSH_VERSION
-#error "TARVOSH_VERSION comes from the build"
-#endif
+#include "tarvosh/version.h"
 
 namespace tarvosh::shell {
 

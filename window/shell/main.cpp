@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "tarvosh/desktop_identity.h"
 #include "window/model/banner_font.h"
 #include "window/shell/application_error.h"
 #include "window/shell/command_line.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tarvosh::window::setUpBannerFont(std::cerr);
   QApplication::setWindowIcon(gameIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvosh::appId));  // Wayland's app id: the entry's icon
   const CommandLine options = readCommandLine(QCoreApplication::arguments());
   if (const auto exitCode = endHere(options, true)) return *exitCode;
   std::uint8_t mosquitoCount = 20;
