@@ -31,8 +31,7 @@ void Session::start() {
   play_.create(count_);
   // The seed is known only once FormCreate has seeded the generator, so its calls were held back.
   if (trace_) {
-    *trace_ << R"({"screen":[)" << play_.model().screenWidth() << ',' << play_.model().screenHeight()
-            << R"(],"count":)" << int{count_} << R"(,"seed":)" << play_.seed() << "}\n";
+    *trace_ << traceHeader(play_.model().screenWidth(), play_.model().screenHeight(), count_, play_.seed()) << '\n';
   }
   writeEvent("");
   settle();

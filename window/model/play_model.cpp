@@ -73,6 +73,22 @@ PlayModel::PlayModel(int screenWidth, int screenHeight)
   marks_.add(wall_.rect());
 }
 
+int PlayModel::left(Sprite s) const { return at(s).box.left(); }
+int PlayModel::top(Sprite s) const { return at(s).box.top(); }
+int PlayModel::width(Sprite s) const { return at(s).box.width(); }
+int PlayModel::height(Sprite s) const { return at(s).box.height(); }
+int PlayModel::screenWidth() const { return pixels_.width; }
+int PlayModel::screenHeight() const { return pixels_.height; }
+
+void PlayModel::setPenColor(Rgb c) { pen_.color = c; }
+void PlayModel::setPenWidth(int w) { pen_.width = w; }
+void PlayModel::setPenStyle(PenStyle style) { pen_.style = style; }
+void PlayModel::moveTo(int x, int y) { pen_.position = QPoint(x, y); }
+
+void PlayModel::setTimerInterval(Timer t, int ms) { timers_[index(t)].interval = ms; }
+void PlayModel::setTimerEnabled(Timer t, bool on) { timers_[index(t)].enabled = on; }
+void PlayModel::hidePointer() { pointerHidden_ = true; }
+
 // A white wall in the host's memory if it gave some, else in the model's own.
 QImage PlayModel::newWall(int w, int h) {
   const QSize size = wallSize(w, h);

@@ -33,34 +33,7 @@ class PlayModel final : public Port {
   PlayModel(const PlayModel&) = delete;  // the swarm's sprites are handles into this one
   PlayModel& operator=(const PlayModel&) = delete;
 
-  int left(Sprite s) const override { return at(s).box.left(); }
-  int top(Sprite s) const override { return at(s).box.top(); }
-  int width(Sprite s) const override { return at(s).box.width(); }
-  int height(Sprite s) const override { return at(s).box.height(); }
-  void setLeft(Sprite s, int v) override;
-  void setTop(Sprite s, int v) override;
-  void setVisible(Sprite s, bool v) override;
-  void assignPicture(Sprite s, Sprite holder) override;
-  bool loadPicture(Sprite s, std::string_view file) override;
-  Sprite createSprite() override;
-
-  void setPenColor(Rgb c) override { pen_.color = c; }
-  void setPenWidth(int w) override { pen_.width = w; }
-  void setPenStyle(PenStyle s) override { pen_.style = s; }
-  void moveTo(int x, int y) override { pen_.position = QPoint(x, y); }
-  void lineTo(int x, int y) override;
-  void setPixel(int x, int y, Rgb c) override;
-  bool loadBitmap(std::string_view file) override;
-  void drawBitmap(int x, int y) override;
-
-  int screenWidth() const override { return pixels_.width; }
-  int screenHeight() const override { return pixels_.height; }
-  void setTimerInterval(Timer t, int ms) override { timers_[index(t)].interval = ms; }
-  void setTimerEnabled(Timer t, bool on) override { timers_[index(t)].enabled = on; }
-  void hidePointer() override { pointerHidden_ = true; }
-  void setFontSize(int points) override;
-  void setFontColor(Rgb c) override;
-  void setCaption(std::string_view text) override;
+  TARVOSH_PORT_OVERRIDES
 
   void setPictureFolder(std::filesystem::path dir) { pictureFolder_ = std::move(dir); }
   void setScreenSize(int w, int h);  // a new white wall, marked whole for repaint
