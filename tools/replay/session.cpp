@@ -84,7 +84,7 @@ bool Session::snapshot(const std::string& file) {
 
 std::vector<std::string> Session::takeFailures() {
   std::vector<std::string> lines;
-  while (const auto failure = play_.nextFailure()) lines.push_back(failure->file + ": " + failure->message + ".");
+  while (const auto failure = play_.nextFailure()) lines.push_back(failure->file + ": " + failure->message);
   return lines;
 }
 

@@ -177,9 +177,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
   at(s);  // an unknown sprite throws before any file is read
   const Picture::Kind kind = kindByExtension(file);
   if (kind == Picture::Kind::none) {
-    const auto dot = file.rfind('.');
-    const std::string_view ext = dot == std::string_view::npos ? "" : file.substr(dot);
-    failLoad(file, "Unknown picture file extension (" + std::string(ext) + ")");
+    failLoad(file, unknownExtension(file));
     return false;
   }
   PictureRead read = readPicture(file, kind);
@@ -188,7 +186,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     return false;
   }
   setPicture(s, std::move(*read.picture));
-  loads_.push_back({std::string(file), std::nullopt});
+  loads_.push_back({std::string(file), ""});
   return true;
 }
 
@@ -217,7 +215,7 @@ bool PlayModel::loadBitmap(std::string_view file) {
     return false;
   }
   bitmap_ = read.picture->image;
-  loads_.push_back({std::string(file), std::nullopt});
+  loads_.push_back({std::string(file), ""});
   return true;
 }
 
@@ -338,10 +336,10 @@ std::vector<LoadOutcome> PlayModel::takeLoads() {
   return taken;
 }
 
-std::vector<LoadError> PlayModel::takeLoadErrors() {
-  std::vector<LoadError> errors;
+std::vector<LoadOutcome> PlayModel::takeLoadErrors() {
+  std::vector<LoadOutcome> errors;
   for (auto& load : takeLoads()) {
-    if (load.failure) errors.push_back({std::move(load.file), std::move(*load.failure)});
+    if (load.failed()) errors.push_back(std::move(load));
   }
   return errors;
 }

@@ -13,7 +13,7 @@
 #include "window/model/changed_area.h"
 #include "window/model/component.h"
 #include "window/model/layer_grid.h"
-#include "window/model/load_error.h"
+#include "window/model/load_outcome.h"
 #include "window/model/pen.h"
 #include "window/model/picture_cache.h"
 #include "window/model/pointer_capture.h"
@@ -65,7 +65,7 @@ class PlayModel final : public Port {
   // Every picture and bitmap load since the last take, in order, with its outcome.
   std::vector<LoadOutcome> takeLoads();
   // Takes the loads as takeLoads() does and keeps only the failures.
-  std::vector<LoadError> takeLoadErrors();
+  std::vector<LoadOutcome> takeLoadErrors();
   bool timerEnabled(Timer t) const { return timers_[index(t)].enabled; }
   int timerInterval(Timer t) const { return timers_[index(t)].interval; }
   bool pointerHidden() const { return pointerHidden_; }

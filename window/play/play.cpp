@@ -77,7 +77,7 @@ void Play::repaint() {
   if (model_.repaintPending()) model_.repaint();
 }
 
-std::optional<LoadError> Play::nextFailure() {
+std::optional<LoadOutcome> Play::nextFailure() {
   auto failure = reports_.next();
   if (failure) model_.cancelCapture();
   return failure;
@@ -85,7 +85,7 @@ std::optional<LoadError> Play::nextFailure() {
 
 void Play::handled() {
   for (auto& load : model_.takeLoads()) {
-    if (load.failure) reports_.loadFailed({std::move(load.file), std::move(*load.failure)});
+    if (load.failed()) reports_.loadFailed(load);
     else reports_.loadWorked(load.file);
   }
 }

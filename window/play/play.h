@@ -14,7 +14,6 @@
 #include "swarm/swarm.h"
 #include "swarm/tracing_port.h"
 #include "swarm/tracing_random.h"
-#include "window/model/load_error.h"
 #include "window/model/play_model.h"
 #include "window/model/route_target.h"
 #include "window/play/failure_reports.h"
@@ -60,7 +59,7 @@ class Play {
 
   bool failureWaiting() const { return reports_.waiting(); }
   // The oldest failure still to be told. Telling it takes the pointer, as a box does, so any capture ends.
-  std::optional<LoadError> nextFailure();
+  std::optional<LoadOutcome> nextFailure();
 
   PlayModel& model() { return model_; }
   const PlayModel& model() const { return model_; }

@@ -205,7 +205,7 @@ void TForm1::showNextFailure() {
   const auto failure = play_.nextFailure();
   if (!failure) return;
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
-                              QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
+                              QString::fromStdString(failure->message), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
