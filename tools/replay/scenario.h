@@ -77,7 +77,6 @@ class ScenarioParser {
   Taken take(std::string_view line);
   // The set-up values so far; final once the first event has been taken. Its commands stay empty.
   const Scenario& setUp() const;
-  std::int64_t lines() const { return count_; }
 
  private:
   class Lines;

@@ -71,7 +71,6 @@ class PlayModel final : public Port {
   bool pointerHidden() const { return pointerHidden_; }
   bool visible(Sprite s) const { return at(s).visible; }
   const QImage& picture(Sprite s) const { return at(s).picture.image; }
-  const std::string& caption() const { return caption_; }
   QPoint penPosition() const { return pen_.position; }
 
  private:
