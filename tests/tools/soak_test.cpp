@@ -53,9 +53,9 @@ TEST(Soak, HundredThousandRoundsWithSwatsAndBanners) {
     ASSERT_EQ(broken, "") << "after round " << round;
     if (round % swatEvery == 0) {
       session.move(static_cast<int>(points.below(1920)), static_cast<int>(points.below(1080)));
-      if (session.press(PointerButton::left).isSwatter()) ++swatterPresses;
+      if (session.press(MouseButton::left).isSwatter()) ++swatterPresses;
       hits += justHit(session.swarm());
-      session.release(PointerButton::left);
+      session.release(MouseButton::left);
     }
     if (round % bannerEvery == 0) session.button1();
     ASSERT_EQ(session.takeFailures(), std::vector<std::string>{}) << "after round " << round;

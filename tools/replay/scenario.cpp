@@ -38,8 +38,8 @@ std::optional<Int> integerOf(std::string_view word) {
   return value;
 }
 
-std::optional<PointerButton> buttonOf(std::string_view word) {
-  for (auto b : {PointerButton::left, PointerButton::right, PointerButton::middle}) {
+std::optional<MouseButton> buttonOf(std::string_view word) {
+  for (auto b : {MouseButton::left, MouseButton::right, MouseButton::middle}) {
     if (word == buttonName(b)) return b;
   }
   return std::nullopt;
@@ -207,11 +207,11 @@ std::string ScenarioParser::Lines::pointerButton(std::string_view name, const st
   return {};
 }
 
-std::string_view buttonName(PointerButton b) {
+std::string_view buttonName(MouseButton b) {
   switch (b) {
-    case PointerButton::left: return "left";
-    case PointerButton::right: return "right";
-    case PointerButton::middle: return "middle";
+    case MouseButton::left: return "left";
+    case MouseButton::right: return "right";
+    case MouseButton::middle: return "middle";
   }
   return "left";
 }

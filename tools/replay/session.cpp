@@ -6,16 +6,7 @@
 namespace tarvosh::replay {
 
 namespace {
-window::MouseButton modelButton(PointerButton b) {
-  switch (b) {
-    case PointerButton::left: return window::MouseButton::left;
-    case PointerButton::right: return window::MouseButton::right;
-    case PointerButton::middle: return window::MouseButton::middle;
-  }
-  return window::MouseButton::left;
-}
-
-std::string buttonField(PointerButton b) { return R"("button":")" + std::string(buttonName(b)) + '"'; }
+std::string buttonField(MouseButton b) { return R"("button":")" + std::string(buttonName(b)) + '"'; }
 }  // namespace
 
 Session::Session(const Scenario& setUp, std::ostream* trace)
@@ -57,15 +48,15 @@ void Session::move(int x, int y) {
   settle();
 }
 
-window::RouteTarget Session::press(PointerButton b) {
-  const auto to = play_.press(modelButton(b), pointerX_, pointerY_);
+window::RouteTarget Session::press(MouseButton b) {
+  const auto to = play_.press(b, pointerX_, pointerY_);
   writeEvent(R"({"ev":"press",)" + buttonField(b) + R"(,"to":)" + jsonString(to.name()) + "}");
   settle();
   return to;
 }
 
-void Session::release(PointerButton b) {
-  play_.release(modelButton(b), pointerX_, pointerY_);
+void Session::release(MouseButton b) {
+  play_.release(b, pointerX_, pointerY_);
   writeEvent(R"({"ev":"release",)" + buttonField(b) + "}");
   settle();
 }

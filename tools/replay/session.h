@@ -29,8 +29,8 @@ class Session {
   void round();
   void move(int x, int y);
   // Where routing sent the press; a press on the swatter swats.
-  window::RouteTarget press(PointerButton b);
-  void release(PointerButton b);
+  window::RouteTarget press(MouseButton b);
+  void release(MouseButton b);
   void button1();
   // The wall after the pending repaint, as PNG; false when the file could not be written.
   bool snapshot(const std::string& file);
