@@ -55,7 +55,10 @@ enum class PenStyle { solid, dash, dot };
 enum class Timer { Timer1, Timer2 };
 
 // Every operation of the port, listed once; the port, its forwarding base, the trace and the window
-// model declare theirs from these lists. X(result, name, (parameters), (arguments)).
+// model declare theirs from these lists. X(result, name, (parameters), (arguments)). A new operation
+// takes its line here, its body in window/model/play_model.cpp and, for a plain write, its trace
+// line in swarm/tracing_port.cpp (TracingPort::<name>Line; a write with a result is traced by an
+// override of its own there); test doubles that do not use it need nothing.
 //
 // Sprites: every set is one move and takes effect at once. assignPicture copies the holder's
 // picture, and an auto-sized sprite takes the picture's size. loadPicture reads the named file from
@@ -68,7 +71,7 @@ enum class Timer { Timer1, Timer2 };
 // corner at (x, y). The screen's size is read afresh at every use. hidePointer leaves no pointer
 // shape over the window (cursor value -1). The banner label StaticText1 sizes itself to its
 // caption (UTF-8).
-#define TARVOSH_PORT_READS(X)   \
+#define TARVOSH_PORT_READS(X)     \
   X(int, left, (Sprite s), (s))   \
   X(int, top, (Sprite s), (s))    \
   X(int, width, (Sprite s), (s))  \
@@ -76,27 +79,27 @@ enum class Timer { Timer1, Timer2 };
   X(int, screenWidth, (), ())     \
   X(int, screenHeight, (), ())
 
-#define TARVOSH_PORT_WRITES(X)                                 \
-  X(void, setLeft, (Sprite s, int v), (s, v))                  \
-  X(void, setTop, (Sprite s, int v), (s, v))                   \
-  X(void, setVisible, (Sprite s, bool v), (s, v))              \
+#define TARVOSH_PORT_WRITES(X)                                   \
+  X(void, setLeft, (Sprite s, int v), (s, v))                    \
+  X(void, setTop, (Sprite s, int v), (s, v))                     \
+  X(void, setVisible, (Sprite s, bool v), (s, v))                \
   X(void, assignPicture, (Sprite s, Sprite holder), (s, holder)) \
-  X(void, setPenColor, (Rgb c), (c))                           \
-  X(void, setPenWidth, (int w), (w))                           \
-  X(void, setPenStyle, (PenStyle style), (style))              \
-  X(void, moveTo, (int x, int y), (x, y))                      \
-  X(void, lineTo, (int x, int y), (x, y))                      \
-  X(void, setPixel, (int x, int y, Rgb c), (x, y, c))          \
-  X(void, drawBitmap, (int x, int y), (x, y))                  \
-  X(void, setTimerInterval, (Timer t, int ms), (t, ms))        \
-  X(void, setTimerEnabled, (Timer t, bool on), (t, on))        \
-  X(void, hidePointer, (), ())                                 \
-  X(void, setFontSize, (int points), (points))                 \
-  X(void, setFontColor, (Rgb c), (c))                          \
+  X(void, setPenColor, (Rgb c), (c))                             \
+  X(void, setPenWidth, (int w), (w))                             \
+  X(void, setPenStyle, (PenStyle style), (style))                \
+  X(void, moveTo, (int x, int y), (x, y))                        \
+  X(void, lineTo, (int x, int y), (x, y))                        \
+  X(void, setPixel, (int x, int y, Rgb c), (x, y, c))            \
+  X(void, drawBitmap, (int x, int y), (x, y))                    \
+  X(void, setTimerInterval, (Timer t, int ms), (t, ms))          \
+  X(void, setTimerEnabled, (Timer t, bool on), (t, on))          \
+  X(void, hidePointer, (), ())                                   \
+  X(void, setFontSize, (int points), (points))                   \
+  X(void, setFontColor, (Rgb c), (c))                            \
   X(void, setCaption, (std::string_view text), (text))
 
 // Writes whose result the trace records beside their arguments.
-#define TARVOSH_PORT_WRITES_WITH_RESULT(X)                             \
+#define TARVOSH_PORT_WRITES_WITH_RESULT(X)                           \
   X(bool, loadPicture, (Sprite s, std::string_view file), (s, file)) \
   X(Sprite, createSprite, (), ())                                    \
   X(bool, loadBitmap, (std::string_view file), (file))
@@ -106,9 +109,9 @@ enum class Timer { Timer1, Timer2 };
 #define TARVOSH_PORT_DECLARE_WRITE(result, name, parameters, arguments) virtual result name parameters = 0;
 #define TARVOSH_PORT_OVERRIDE_READ(result, name, parameters, arguments) result name parameters const override;
 #define TARVOSH_PORT_OVERRIDE_WRITE(result, name, parameters, arguments) result name parameters override;
-#define TARVOSH_PORT_OVERRIDES                        \
-  TARVOSH_PORT_READS(TARVOSH_PORT_OVERRIDE_READ)      \
-  TARVOSH_PORT_WRITES(TARVOSH_PORT_OVERRIDE_WRITE)    \
+#define TARVOSH_PORT_OVERRIDES                                 \
+  TARVOSH_PORT_READS(TARVOSH_PORT_OVERRIDE_READ)               \
+  TARVOSH_PORT_WRITES(TARVOSH_PORT_OVERRIDE_WRITE)             \
   TARVOSH_PORT_WRITES_WITH_RESULT(TARVOSH_PORT_OVERRIDE_WRITE)
 
 class Port {
