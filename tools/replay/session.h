@@ -42,8 +42,6 @@ class Session {
   const Swarm& swarm() const { return play_.swarm(); }
   const window::PlayModel& model() const { return play_.model(); }
   std::uint64_t seed() const { return play_.seed(); }
-  int pointerX() const { return pointerX_; }
-  int pointerY() const { return pointerY_; }
 
  private:
   // A line of the session's own, ahead of the calls that follow it.
