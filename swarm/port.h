@@ -52,6 +52,9 @@ inline constexpr Rgb olive{128, 128, 0};
 
 enum class PenStyle { solid, dash, dot };
 
+// "solid", "dash", "dot", as traces and messages name them.
+std::string_view penStyleName(PenStyle s);
+
 enum class Timer { Timer1, Timer2 };
 
 // Every operation of the port, listed once; the port, its forwarding base, the trace and the window

@@ -38,15 +38,6 @@ std::string point(int x, int y) { return "[" + std::to_string(x) + "," + std::to
 
 std::string boolText(bool v) { return v ? "true" : "false"; }
 
-std::string styleText(PenStyle s) {
-  switch (s) {
-    case PenStyle::solid: return "solid";
-    case PenStyle::dash: return "dash";
-    case PenStyle::dot: return "dot";
-  }
-  return "solid";
-}
-
 std::string timerText(Timer t) { return t == Timer::Timer1 ? "Timer1" : "Timer2"; }
 
 std::string name(Sprite s) { return jsonString(spriteName(s)); }
@@ -95,7 +86,7 @@ std::string TracingPort::setPenColorLine(Rgb c) const { return R"({"pen":"color"
 std::string TracingPort::setPenWidthLine(int w) const { return R"({"pen":"width","v":)" + std::to_string(w) + "}"; }
 
 std::string TracingPort::setPenStyleLine(PenStyle style) const {
-  return R"({"pen":"style","v":")" + styleText(style) + "\"}";
+  return R"({"pen":"style","v":")" + std::string(penStyleName(style)) + "\"}";
 }
 
 std::string TracingPort::moveToLine(int x, int y) const { return R"({"moveto":)" + point(x, y) + "}"; }
