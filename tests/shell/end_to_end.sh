@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; a bad count; windows
 # destroyed from outside; a picture file turned into a pipe; the command line's count and second screen; no
-# display and an 8-bit one.
+# display, an 8-bit one, a stale Wayland one and a scale factor of 0; a usage error with no display.
 # Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
 set -euo pipefail
 
@@ -264,23 +264,32 @@ wait_for_exit
 [ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
 echo "-n 5 --screen 1: no prompt, the second screen covered, the icon set, 5 mosquitoes"
 
-# No display, and a display of too few colours: one line and exit code 1, no crash.
-for case in none 8bit; do
-  if [ "$case" = none ]; then
-    rc=0
-    message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null) || rc=$?
-  else
-    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
-    fifo=$(mktemp -u); mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 640x480x8 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    read -r -t 20 number <"$fifo" || fail "the 8-bit Xvfb did not start"
-    rm -f "$fifo"
-    rc=0
-    message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" "$program" 2>&1 >/dev/null) || rc=$?
-  fi
-  [ "$rc" = 1 ] || fail "display $case: exit code $rc ($message)"
-  [ "$(printf '%s\n' "$message" | wc -l)" = 1 ] || fail "display $case: not one line: $message"
-  case "$message" in *"at least 16-bit"*) ;; *) fail "display $case: does not say what is needed: $message" ;; esac
-  echo "display $case: exit code 1, $message"
-done
+# What leaves no display to play on, and a usage error with none: the documented exit code and the message
+# (one line for a display), no crash. An Xvfb of two screens: the first of 24-bit colour, the second of 8.
+kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 640x480x24 -screen 1 640x480x8 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 number <"$fifo" || fail "the 8-bit Xvfb did not start"
+rm -f "$fifo"
+runtime=$(mktemp -d)  # else Qt says on stderr it has none
+# name|exit code|what the message says|environment and arguments, @ for the display
+while IFS='|' read -r name code says run; do
+  rc=0
+  # shellcheck disable=SC2086 # the words of the case
+  message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$runtime" ${run//@/:$number} \
+    2>&1 >/dev/null) || rc=$?
+  [ "$rc" = "$code" ] || fail "$name: exit code $rc ($message)"
+  [ "$code" = 2 ] || [ "$(printf '%s\n' "$message" | wc -l)" = 1 ] || fail "$name: not one line: $message"
+  case "$message" in *"$says"*) ;; *) fail "$name: does not say '$says': $message" ;; esac
+  echo "$name: exit code $rc, $(printf '%s\n' "$message" | head -n 1)"
+done <<CASES
+no display|1|at least 16-bit|$program -n 5
+an 8-bit display|1|has 8-bit colour|DISPLAY=@.1 $program -n 5
+an 8-bit screen chosen|1|the screen 1 (screen) has 8-bit colour|DISPLAY=@ $program -n 5 --screen 1
+a stale Wayland display|1|does not answer and DISPLAY is not set|WAYLAND_DISPLAY=nonexistent $program -n 5
+a scale factor of 0|1|(is QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS right?)|DISPLAY=@ QT_SCALE_FACTOR=0 $program -n 5
+a scale factor of -1|1|measures -640 x -480|DISPLAY=@ QT_SCALE_FACTOR=-1 $program -n 5
+an unknown option without a display|2|Unknown option 'bogus'|$program --bogus
+CASES
+rm -rf "$runtime"
