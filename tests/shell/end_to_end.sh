@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; a bad count; windows
-# destroyed from outside; a picture file turned into a pipe; the command line's count and second screen; no
-# display, an 8-bit one, a stale Wayland one and a scale factor of 0; a usage error with no display.
+# destroyed from outside; a picture file turned into a pipe; the boxes of an empty folder closed by Enter; the
+# command line's count and second screen; no display, an 8-bit one, a stale Wayland one and a scale factor of 0;
+# a usage error with no display.
 # Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
 set -euo pipefail
 
@@ -232,6 +233,42 @@ wait_for_exit
 [ "$rc" = 0 ] || fail "Esc after the pipe's box: exit code $rc"
 rm -rf "$pictures"
 echo "named pipe: one box, the game flew on ($moved pixels), Esc after OK: exit code 0"
+
+# In an empty folder every picture is missing: after a swat each box in turn takes the keyboard with no window
+# manager and nobody giving it the focus, so Enter closes it; then Esc ends the game. The first box gets the
+# keyboard back even after another program gave it to the play window under the box.
+empty=$(mktemp -d)
+(cd "$empty" && exec "$bin/../libexec/tarvosh/tarvosh" -n 20) &
+game_pid=$!
+wall=$(find_window '^Tarvosh$') || fail "no play window in an empty folder"
+boxes=0
+for place in "640 400" "300 500" "1000 300" "500 200"; do
+  read -r px py <<<"$place"
+  xdotool mousemove "$px" "$py" click 1
+  for _ in $(seq 20); do
+    [ -n "$(other_window)" ] && break 2
+    sleep 0.1
+  done
+done
+[ -n "$(other_window)" ] || fail "no box for the missing pictures"
+sleep 0.3
+xdotool windowfocus --sync "$wall"
+while box=$(other_window) && [ -n "$box" ]; do
+  [ "$boxes" -lt 10 ] || fail "more than 10 boxes"
+  xdotool key Return
+  for _ in $(seq 30); do
+    [ "$(other_window)" != "$box" ] && break
+    sleep 0.1
+  done
+  [ "$(other_window)" != "$box" ] || fail "Enter did not close the box (the keyboard is with $(xdotool getwindowfocus))"
+  boxes=$((boxes + 1))
+done
+sleep 0.3
+xdotool key Escape
+wait_for_exit
+[ "$rc" = 0 ] || fail "Esc after the boxes of the empty folder: exit code $rc"
+rm -rf "$empty"
+echo "empty folder: Enter closed each of $boxes boxes, then Esc: exit code 0"
 
 # The count and the screen from the command line: no prompt, the second X screen covered, five mosquitoes.
 start_game -n 5 --screen 1
