@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct Case {
   const char* text;               // a part of what is printed
   std::optional<int> exitCode;    // once the display is open
   bool waitsForQt = false;        // the option may be Qt's: judged only once the display is open
+  std::optional<std::uint64_t> seed = std::nullopt;  // for play
+  const char* pictures = "";                          // for play
+  bool verbose = false;                               // for play
 };
 
 const Case cases[] = {
@@ -53,8 +57,26 @@ const Case cases[] = {
     {{"stray"}, Action::usageError, {}, "", "unexpected argument 'stray'", 2},
     {{"--bogus"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2, true},
     {{"-display", ":1"}, Action::usageError, {}, "", "Unknown option 'display'", 2, true},
+    {{"--seed", "0"}, Action::play, std::nullopt, "", "", std::nullopt, false, 0},
+    {{"--seed=18446744073709551615", "-n", "2"}, Action::play, 2, "", "", std::nullopt, false, UINT64_MAX},
+    {{"--seed", "1", "--seed", "0042"}, Action::play, std::nullopt, "", "", std::nullopt, false, 42},
+    {{"--seed", "18446744073709551616"}, Action::usageError, {}, "", "from 0 to 18446744073709551615, not '1844", 2},
+    {{"--seed", "123456789012345678901"}, Action::usageError, {}, "", "not '123456789012345678901'", 2},
+    {{"--seed", "-1"}, Action::usageError, {}, "", "the seed must be a whole number", 2},
+    {{"--seed", "+1"}, Action::usageError, {}, "", "not '+1'", 2},
+    {{"--seed", "0x10"}, Action::usageError, {}, "", "not '0x10'", 2},
+    {{"--seed", "7 "}, Action::usageError, {}, "", "not '7 '", 2},
+    {{"--seed", ""}, Action::usageError, {}, "", "not ''", 2},
+    // The installed launcher names its folder first; the player's own comes after it and counts.
+    {{"--pictures", "/", "--pictures", "."}, Action::play, std::nullopt, "", "", std::nullopt, false, {}, "."},
+    {{"--pictures=/", "--verbose"}, Action::play, std::nullopt, "", "", std::nullopt, false, {}, "/", true},
+    {{"--pictures", "/no/such/folder"}, Action::usageError, {}, "", "no folder '/no/such/folder' for --pictures", 2},
+    {{"--pictures", "/dev/null"}, Action::usageError, {}, "", "no folder '/dev/null'", 2},
+    {{"--pictures", ""}, Action::usageError, {}, "", "--pictures needs a folder", 2},
     {{"-h"}, Action::print, {}, "", "Usage: tarvosh [options]", 0},
     {{"--help", "-n", "abc"}, Action::print, {}, "", "--list-screens", 0},
+    {{"--help"}, Action::print, {}, "", "--pictures <folder>", 0},
+    {{"--help"}, Action::print, {}, "", "0 to 100, without asking", 0},
     {{"-v"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
     {{"--version"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
     {{"--list-screens", "-n", "4"}, Action::listScreens, {}, "", "", 0},
@@ -82,8 +104,11 @@ TEST(CommandLine, EachOptionAndEachBadValue) {
     EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.text))) << line.text.toStdString();
     EXPECT_EQ(line.unknownOption, c.waitsForQt);
     if (c.action == Action::play) {
-      EXPECT_EQ(line.count ? std::optional<int>(*line.count) : std::nullopt, c.count);
-      EXPECT_EQ(line.screen.toStdString(), c.screen);
+      EXPECT_EQ(line.launch.count ? std::optional<int>(*line.launch.count) : std::nullopt, c.count);
+      EXPECT_EQ(line.launch.screen.toStdString(), c.screen);
+      EXPECT_EQ(line.launch.seed, c.seed);
+      EXPECT_EQ(line.launch.pictures.string(), c.pictures);
+      EXPECT_EQ(line.launch.verbose, c.verbose);
     }
     if (c.waitsForQt || c.action == Action::listScreens) {
       EXPECT_EQ(endHere(line, false), std::nullopt);
@@ -151,7 +176,7 @@ TEST(CommandLine, TheWindowCoversTheChosenScreen) {
   // Whichever of the two is not the primary one.
   QScreen* const side = QGuiApplication::screens().value(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()) == 0 ? 1 : 0);
   ASSERT_NE(side, nullptr);
-  tarvosh::shell::TForm1 form(3, side);
+  tarvosh::shell::TForm1 form(tarvosh::LaunchOptions{.count = 3}, side);
   form.showCoveringScreen();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   EXPECT_EQ(form.screen(), side);
