@@ -1,10 +1,12 @@
 // The command line: each option and each bad value with its exit code, the screens on two offscreen screens.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +29,7 @@ struct Case {
   std::optional<int> count;       // for play
   const char* screen;             // for play
   const char* text;               // a part of what is printed
-  std::optional<int> exitCode;    // once the display is open
-  bool waitsForQt = false;        // the option may be Qt's: judged only once the display is open
+  std::optional<int> exitCode;    // once the display is open, and but for the screens' list before
   std::optional<std::uint64_t> seed = std::nullopt;  // for play
   const char* pictures = "";                          // for play
   bool verbose = false;                               // for play
@@ -55,11 +56,16 @@ const Case cases[] = {
     {{"-n"}, Action::usageError, {}, "", "Missing value after '-n'", 2},
     {{"--screen", ""}, Action::usageError, {}, "", "--screen needs a name", 2},
     {{"stray"}, Action::usageError, {}, "", "unexpected argument 'stray'", 2},
-    {{"--bogus"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2, true},
-    {{"-display", ":1"}, Action::usageError, {}, "", "Unknown option 'display'", 2, true},
-    {{"--seed", "0"}, Action::play, std::nullopt, "", "", std::nullopt, false, 0},
-    {{"--seed=18446744073709551615", "-n", "2"}, Action::play, 2, "", "", std::nullopt, false, UINT64_MAX},
-    {{"--seed", "1", "--seed", "0042"}, Action::play, std::nullopt, "", "", std::nullopt, false, 42},
+    {{"--bogus"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2},
+    {{"-bogus", "-display", ":1"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2},
+    // Qt's own, whether Qt has taken them out yet or not.
+    {{"-display", ":1", "-n", "4"}, Action::play, 4, "", "", std::nullopt},
+    {{"-style", "Fusion", "-reverse", "-qmljsdebugger=port:1", "-qwindowtitle", "x"}, Action::play, std::nullopt, "",
+     "", std::nullopt},
+    {{"--seed", "0"}, Action::play, std::nullopt, "", "", std::nullopt, 0},
+    {{"--seed=18446744073709551615", "-n", "2"}, Action::play, 2, "", "", std::nullopt,
+     std::numeric_limits<std::uint64_t>::max()},
+    {{"--seed", "1", "--seed", "0042"}, Action::play, std::nullopt, "", "", std::nullopt, 42},
     {{"--seed", "18446744073709551616"}, Action::usageError, {}, "", "from 0 to 18446744073709551615, not '1844", 2},
     {{"--seed", "123456789012345678901"}, Action::usageError, {}, "", "not '123456789012345678901'", 2},
     {{"--seed", "-1"}, Action::usageError, {}, "", "the seed must be a whole number", 2},
@@ -68,8 +74,8 @@ const Case cases[] = {
     {{"--seed", "7 "}, Action::usageError, {}, "", "not '7 '", 2},
     {{"--seed", ""}, Action::usageError, {}, "", "not ''", 2},
     // The installed launcher names its folder first; the player's own comes after it and counts.
-    {{"--pictures", "/", "--pictures", "."}, Action::play, std::nullopt, "", "", std::nullopt, false, {}, "."},
-    {{"--pictures=/", "--verbose"}, Action::play, std::nullopt, "", "", std::nullopt, false, {}, "/", true},
+    {{"--pictures", "/", "--pictures", "."}, Action::play, std::nullopt, "", "", std::nullopt, {}, "."},
+    {{"--pictures=/", "--verbose"}, Action::play, std::nullopt, "", "", std::nullopt, {}, "/", true},
     {{"--pictures", "/no/such/folder"}, Action::usageError, {}, "", "no folder '/no/such/folder' for --pictures", 2},
     {{"--pictures", "/dev/null"}, Action::usageError, {}, "", "no folder '/dev/null'", 2},
     {{"--pictures", ""}, Action::usageError, {}, "", "--pictures needs a folder", 2},
@@ -102,7 +108,6 @@ TEST(CommandLine, EachOptionAndEachBadValue) {
     const CommandLine line = readCommandLine(arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.text))) << line.text.toStdString();
-    EXPECT_EQ(line.unknownOption, c.waitsForQt);
     if (c.action == Action::play) {
       EXPECT_EQ(line.launch.count ? std::optional<int>(*line.launch.count) : std::nullopt, c.count);
       EXPECT_EQ(line.launch.screen.toStdString(), c.screen);
@@ -110,9 +115,7 @@ TEST(CommandLine, EachOptionAndEachBadValue) {
       EXPECT_EQ(line.launch.pictures.string(), c.pictures);
       EXPECT_EQ(line.launch.verbose, c.verbose);
     }
-    if (c.waitsForQt || c.action == Action::listScreens) {
-      EXPECT_EQ(endHere(line, false), std::nullopt);
-    }
+    EXPECT_EQ(endHere(line, false), c.action == Action::listScreens ? std::nullopt : c.exitCode);
     EXPECT_EQ(endHere(line, true), c.exitCode);
   }
 }
@@ -169,6 +172,54 @@ TEST(CommandLine, QtsOwnOptionsNameThePlatformAndTheDisplay) {
   EXPECT_EQ(tarvosh::shell::displayProblem("offscreen", ""), std::nullopt);
   qunsetenv("DISPLAY");
   qputenv("QT_QPA_PLATFORM", platformBefore);
+}
+
+// Once the display is open, the chosen screen itself must do: its colours and its logical size.
+TEST(ScreenCheck, RefusesTooFewColoursAndAnEmptyOrAbsurdSize) {
+  constexpr int most = std::numeric_limits<int>::max();
+  const struct {
+    int depth;
+    QRect geometry;
+    const char* problem;  // a part of the message; empty: none
+  } cases[] = {
+      {24, QRect(0, 0, 1280, 800), ""},
+      {16, QRect(1280, 0, 1, 1), ""},
+      {24, QRect(0, 0, 32767, 32767), ""},
+      {8, QRect(0, 0, 800, 600), "the screen 1 (Side) has 8-bit colour"},
+      {24, QRect(QPoint(0, 0), QPoint(-1, -1)), "measures 0 x 0"},
+      {24, QRect(QPoint(-1280, -800), QPoint(-1, -1)).normalized(), ""},
+      {24, QRect(QPoint(0, 0), QPoint(-1281, -801)), "measures -1280 x -800"},  // a scale factor of -1
+      {24, QRect(QPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()), QPoint(most, most)),
+       "measures 4294967296 x 4294967296"},  // Qt's infinite geometry at a scale factor of 0
+      {24, QRect(0, 0, 32768, 100), "measures 32768 x 100"},
+  };
+  for (const auto& c : cases) {
+    const auto problem = tarvosh::shell::screenProblem(1, QStringLiteral("Side"), c.depth, c.geometry);
+    SCOPED_TRACE(problem.value_or("none"));
+    if (*c.problem == '\0') {
+      EXPECT_EQ(problem, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(c.problem), std::string::npos);
+    EXPECT_EQ(problem->find('\n'), std::string::npos) << "one line";
+  }
+}
+
+// A WAYLAND_DISPLAY that nobody answers on leaves the X display to decide, as it does for Qt.
+TEST(DisplayCheck, AStaleWaylandDisplayIsNoDisplay) {
+  qputenv("WAYLAND_DISPLAY", "tarvosh-test-nobody-here");
+  qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toLocal8Bit());
+  const auto none = tarvosh::shell::displayProblem("", "");
+  const auto named = tarvosh::shell::displayProblem("wayland", ":5");
+  qunsetenv("WAYLAND_DISPLAY");
+  ASSERT_TRUE(none);
+  EXPECT_NE(none->find("the Wayland display tarvosh-test-nobody-here does not answer and DISPLAY is not set"),
+            std::string::npos)
+      << *none;
+  ASSERT_TRUE(named);
+  EXPECT_NE(named->find("cannot connect to the Wayland display tarvosh-test-nobody-here"), std::string::npos) << *named;
+  EXPECT_EQ(tarvosh::shell::displayProblem("offscreen", ""), std::nullopt) << "other platforms speak for themselves";
 }
 
 // The chosen screen, not the primary one, sets the wall's size and the window's place.

@@ -12,6 +12,22 @@
 #include "window/shell/game_icon.h"
 #include "window/shell/outside_close.h"
 
+namespace {
+
+// Says on stderr, in one line, what is wrong with the screen to cover; true when nothing is.
+bool screenUsable(const QString& wanted) {
+  using namespace tarvosh::shell;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const QScreen* chosen = chooseScreen(wanted, screens, QGuiApplication::primaryScreen());
+  if (!chosen) return true;  // no screen at all: the platform has said so
+  const auto problem =
+      screenProblem(static_cast<int>(screens.indexOf(chosen)), chosen->name(), chosen->depth(), chosen->geometry());
+  if (problem) std::cerr << "tarvosh: " << *problem << '\n';
+  return !problem;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tarvosh::shell;
   // Help, the version and mistakes in the game's own options need no display.
@@ -19,11 +35,12 @@ int main(int argc, char** argv) {
   if (const auto exitCode = endHere(readCommandLine(arguments), false)) return *exitCode;
   if (!displayUsable(arguments, std::cerr)) return 1;
   QApplication app(argc, argv);
+  const CommandLine line = readCommandLine(QCoreApplication::arguments());
+  if (const auto exitCode = endHere(line, true)) return *exitCode;
+  if (!screenUsable(line.launch.screen)) return 1;  // before the prompt, which would show on it
   tarvosh::window::setUpBannerFont(std::cerr);
   QApplication::setWindowIcon(gameIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
-  const CommandLine line = readCommandLine(QCoreApplication::arguments());
-  if (const auto exitCode = endHere(line, true)) return *exitCode;
   tarvosh::LaunchOptions launch = line.launch;
   if (!launch.count) {
     QInputDialog prompt;
