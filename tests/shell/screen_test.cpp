@@ -47,7 +47,7 @@ Difference differenceOutsideButtons(const QImage& screen, const QImage& wall, co
 class ScreenShowsTheWall : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(20);
+    form = std::make_unique<TForm1>(tarvosh::LaunchOptions{.count = 20});
     form->model().setPictureFolder(TARVOSH_PICTURE_DIR);  // no error box over the wall unless asked for
     form->showCoveringScreen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "window/shell/cut_out.h"
 #include "window/shell/expose_repaint.h"
+#include "window/shell/failure_text.h"
 #include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
 #include "window/shell/wall_copy.h"
@@ -35,11 +37,12 @@ QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(
 
 }  // namespace
 
-TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker& makeSink)
+TForm1::TForm1(const LaunchOptions& launch, QScreen* screen, const WallSinkMaker& makeSink)
     : screen_(screenOrPrimary(screen)),
-      play_(screen_->geometry().width(), screen_->geometry().height()),
+      play_(screen_->geometry().width(), screen_->geometry().height(), launch.seed),
       timer1_([this] { Timer1Tick(); }, this),
-      timer2_([this] { Timer2Tick(); }, this) {
+      timer2_([this] { Timer2Tick(); }, this),
+      pictures_(launch.pictures) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvosh"));
   setWindowFlag(Qt::FramelessWindowHint);
@@ -69,7 +72,9 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
   addCancelKeys(*this, *buttons_.BitBtn1);
   buttons_.BitBtn1->setFocus();
 
-  play_.create(mosquitoCount);
+  if (!pictures_.empty()) play_.model().setPictureFolder(pictures_);
+  play_.create(launch.count.value());
+  if (launch.verbose) std::fprintf(stderr, "tarvosh: seed %llu\n", static_cast<unsigned long long>(play_.seed()));
   setCursor(play_.model().pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
   afterHandler();
 }
@@ -206,8 +211,8 @@ void TForm1::showNextFailure() {
   if (failureBox_) return;
   const auto failure = play_.nextFailure();
   if (!failure) return;
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
-                              QString::fromStdString(failure->message), QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"), failureText(*failure, pictures_),
+                              QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;

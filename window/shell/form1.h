@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 
 #include "swarm/swarm.h"
 #include "window/model/changed_area.h"
@@ -17,14 +18,15 @@
 #include "window/shell/form_buttons.h"
 #include "window/shell/tick_timer.h"
 #include "window/shell/wall_sink.h"
+#include "window/startup/launch_options.h"
 
 namespace tarvosh::shell {
 
 class TForm1 final : public QWidget {
  public:
-  // Builds the window at the screen's logical size and runs FormCreate with mosquitoCount mosquitoes.
-  // The path to the screen is chosen by makeSink, once the window is made.
-  explicit TForm1(std::uint8_t mosquitoCount, QScreen* screen = nullptr, const WallSinkMaker& makeSink = makeWallSink);
+  // Builds the window at the screen's logical size and runs FormCreate with the launch's count, which
+  // must be set by then. The path to the screen is chosen by makeSink, once the window is made.
+  explicit TForm1(const LaunchOptions& launch, QScreen* screen = nullptr, const WallSinkMaker& makeSink = makeWallSink);
 
   // Frameless over the whole screen: the geometry first, since without a window manager
   // full-screen alone leaves a small window.
@@ -80,6 +82,7 @@ class TForm1 final : public QWidget {
   bool repaintScheduled_ = false;
   bool failureScheduled_ = false;
   QPointer<QMessageBox> failureBox_;
+  std::filesystem::path pictures_;  // the folder the player named, which the boxes name with the file
 };
 
 }  // namespace tarvosh::shell
