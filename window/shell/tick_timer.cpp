@@ -24,6 +24,14 @@ void TickTimer::stop() {
   shot_.stop();
 }
 
+void TickTimer::follow(bool enabled, int intervalMs) {
+  if (!enabled) {
+    if (running_) stop();
+    return;
+  }
+  if (!running_ || interval_ != intervalMs) start(intervalMs);
+}
+
 void TickTimer::fire() {
   const auto now = TickClock::Clock::now();
   if (!clock_.due(now)) {  // a shot may land a little early: aim again

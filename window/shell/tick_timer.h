@@ -16,6 +16,8 @@ class TickTimer final : public QObject {
   // Starts the tick grid afresh from now.
   void start(int intervalMs);
   void stop();
+  // Runs at this interval, or stops; a timer already running at it goes on on its grid.
+  void follow(bool enabled, int intervalMs);
   bool running() const { return running_; }
   int interval() const { return interval_; }
 
