@@ -79,9 +79,10 @@ int main(int argc, char** argv) {
   count.form = &form;
   count.from = Clock::now() + std::chrono::seconds(1);  // after the first paint and the first ticks
   count.until = count.from + measured;
+  // Precise: a coarse timer this long may fire half a second early.
   QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(count.until - Clock::now()) +
                          std::chrono::milliseconds(50),
-                     &app, &QApplication::quit);
+                     Qt::PreciseTimer, &app, &QApplication::quit);
   QApplication::exec();
   const double ticks = std::chrono::duration<double>(measured) / std::chrono::duration<double>(15625e-6);
   std::printf("%s: %d frames shown (%d flushes) in %.1f s, against %.0f ticks\n", std::string(form.wallPath()).c_str(),
