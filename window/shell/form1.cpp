@@ -6,8 +6,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
+#include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
 
 namespace tarvosh::shell {
@@ -133,12 +135,18 @@ void TForm1::showNextFailure() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
-    activateWindow();  // without a window manager the keyboard would stay with the root window
+    activateWindow();
+    giveKeyboardFocus(*this);  // without a window manager the keyboard would stay with the root window
     scheduleFailure();
   });
   failureBox_ = box;
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
+  giveKeyboardFocus(*box);
+  // Qt leaves the keyboard with a window the box blocks if the focus lands there: its keys would be lost.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [this, box](QWindow* focused) {
+    if (focused && focused == windowHandle()) giveKeyboardFocus(*box);
+  });
 }
 
 void TForm1::fitScreen(const QRect& geometry) {
