@@ -66,14 +66,12 @@ class CountingSink final : public WallSink {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-  const std::string pictures = argc > 2 ? argv[2] : ".";
+  const std::string pictures = argc > 2 ? argv[2] : "";
   tarvosh::window::setUpBannerFont(std::cerr);
   Count count;
-  TForm1 form(100, nullptr,
-              [&](QWidget& w, QSize wall) {
-                return std::make_unique<CountingSink>(tarvosh::shell::makeWallSink(w, wall), count);
-              },
-              pictures);
+  TForm1 form(tarvosh::LaunchOptions{.count = 100, .pictures = pictures}, nullptr, [&](QWidget& w, QSize wall) {
+    return std::make_unique<CountingSink>(tarvosh::shell::makeWallSink(w, wall), count);
+  });
   form.showCoveringScreen();
   const auto measured = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   count.form = &form;

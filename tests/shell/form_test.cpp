@@ -52,13 +52,14 @@ class RecordingSink final : public tarvosh::shell::WallSink {
 const tarvosh::window::PlayModel& modelOf(const TForm1& form) { return insightInto(form.game()).model; }
 const Swarm& swarmOf(const TForm1& form) { return insightInto(form.game()).swarm; }
 
-std::unique_ptr<TForm1> shownForm(std::uint8_t count, FlushLog* log = nullptr, const std::string& pictures = ".") {
-  auto form = log ? std::make_unique<TForm1>(count, nullptr,
+std::unique_ptr<TForm1> shownForm(std::uint8_t count, FlushLog* log = nullptr, const std::string& pictures = {}) {
+  const tarvosh::LaunchOptions launch{.count = count, .pictures = pictures};
+  auto form = log ? std::make_unique<TForm1>(launch, nullptr,
                                              [log](QWidget& w, QSize wall) {
                                                return std::make_unique<RecordingSink>(
                                                    tarvosh::shell::makeWallSink(w, wall), *log);
                                              })
-                  : std::make_unique<TForm1>(count, nullptr, tarvosh::shell::makeWallSink, pictures);
+                  : std::make_unique<TForm1>(launch);
   form->showCoveringScreen();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   return form;
@@ -287,7 +288,7 @@ TEST_F(FailingSwingPicture, ShowsExactlyOneBoxWhileTheTicksGoOn) {
   swat();
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
   QMessageBox* box = form->failureBox();
-  EXPECT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
+  EXPECT_EQ(box->text(), folder.filePath("hlopushka2.bmp") + ": Cannot open file hlopushka2.bmp.");
   EXPECT_EQ(box->windowTitle(), "Tarvosh");
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
@@ -323,7 +324,36 @@ TEST_F(FailingSwingPicture, IsReportedAgainAfterALoadOfItWorked) {
   ASSERT_TRUE(QFile::remove(folder.filePath("hlopushka2.bmp")));
   swat();
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
-  EXPECT_EQ(form->failureBox()->text(), "Cannot open file hlopushka2.bmp.");
+  EXPECT_EQ(form->failureBox()->text(), folder.filePath("hlopushka2.bmp") + ": Cannot open file hlopushka2.bmp.");
+}
+
+// The launch's seed and picture folder reach the game the window plays.
+TEST(Form1, StartsTheSameGameFromTheSameSeed) {
+  const auto start = [](std::uint64_t seed) {
+    const TForm1 form(tarvosh::LaunchOptions{.count = 6, .seed = seed});
+    const Swarm& swarm = swarmOf(form);
+    return std::vector<std::uint8_t>{swarm.stepX.begin(), swarm.stepX.end()};
+  };
+  EXPECT_EQ(start(42), start(42));
+  EXPECT_NE(start(42), start(43));
+}
+
+TEST(Form1, ReadsThePicturesFromTheLaunchsFolderAndNamesABrokenOneFromThere) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka.bmp", folder.filePath("hlopushka.bmp")));
+  QFile broken(folder.filePath("hlopushka2.bmp"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("BM not a bitmap");
+  broken.close();
+  TForm1 form(tarvosh::LaunchOptions{.count = 0, .pictures = folder.path().toStdString()});
+  form.showCoveringScreen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QPoint onSwatter = swatterPlace(form) + QPoint(20, 20);
+  QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, onSwatter);
+  QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, onSwatter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.failureBox() != nullptr; }, 2000));
+  EXPECT_EQ(form.failureBox()->text(), folder.filePath("hlopushka2.bmp") + ": Bitmap image is not valid.");
 }
 
 // Run with two device pixels per logical pixel (see the CMakeLists).

@@ -40,7 +40,7 @@ QPushButton* buttonOf(const TForm1& form, Button b) {
 }
 
 std::unique_ptr<TForm1> shownForm() {
-  auto form = std::make_unique<TForm1>(0);
+  auto form = std::make_unique<TForm1>(tarvosh::LaunchOptions{.count = 0});
   form->showCoveringScreen();
   EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
   return form;

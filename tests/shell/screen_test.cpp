@@ -54,7 +54,7 @@ class ScreenShowsTheWall : public ::testing::Test {
 
   void SetUp() override {
     // No error box over the wall unless a test asks for one with pictures of its own.
-    form = std::make_unique<TForm1>(20, nullptr, tarvosh::shell::makeWallSink, pictures());
+    form = std::make_unique<TForm1>(tarvosh::LaunchOptions{.count = 20, .pictures = pictures()});
     form->showCoveringScreen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QByteArray expected = qgetenv("TARVOSH_EXPECT_WALL_PATH");
@@ -228,7 +228,7 @@ TEST_F(ScreenWithoutTheSwingPicture, ShowsTheWallAfterAnErrorBoxClosed) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
   QMessageBox* box = form->failureBox();
-  ASSERT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
+  ASSERT_EQ(box->text(), folder.filePath("hlopushka2.bmp") + ": Cannot open file hlopushka2.bmp.");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
   QTest::qWait(300);
   box->accept();

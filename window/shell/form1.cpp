@@ -7,8 +7,10 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 #include <optional>
 
+#include "window/shell/failure_text.h"
 #include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
 
@@ -37,10 +39,11 @@ std::vector<QRect> placesOf(const FormButtons& buttons) {
 
 }  // namespace
 
-TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker& makeSink,
-               std::filesystem::path pictureFolder)
-    : screen_(screenOrPrimary(screen)), timer1_([this] { handOver(play_->tick()); }, this),
-      timer2_([this] { handOver(play_->timer2()); }, this) {
+TForm1::TForm1(const LaunchOptions& launch, QScreen* screen, const WallSinkMaker& makeSink)
+    : screen_(screenOrPrimary(screen)),
+      timer1_([this] { handOver(play_->tick()); }, this),
+      timer2_([this] { handOver(play_->timer2()); }, this),
+      pictures_(launch.pictures) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvosh"));
   setWindowFlag(Qt::FramelessWindowHint);
@@ -59,7 +62,8 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
   window::PlaySetUp setUp;
   setUp.screenWidth = size.width();
   setUp.screenHeight = size.height();
-  setUp.pictureFolder = std::move(pictureFolder);
+  setUp.seed = launch.seed;
+  if (!pictures_.empty()) setUp.pictureFolder = pictures_;
   setUp.wallMemory = presenter_->wallMemory();
   play_ = std::make_unique<window::Play>(setUp);
 
@@ -68,7 +72,9 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
   addCancelKeys(*this, *buttons_.BitBtn1);
   buttons_.BitBtn1->setFocus();
 
-  handOver(play_->create(mosquitoCount));
+  const window::Frame created = play_->create(launch.count.value());
+  if (launch.verbose) std::fprintf(stderr, "tarvosh: seed %llu\n", static_cast<unsigned long long>(play_->seed()));
+  handOver(created);
 }
 
 void TForm1::showCoveringScreen() {
@@ -130,8 +136,8 @@ void TForm1::showNextFailure() {
   if (failureBox_) return;
   const auto failure = play_->nextFailure();
   if (!failure) return;
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
-                              QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"), failureText(*failure, pictures_),
+                              QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;

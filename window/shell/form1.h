@@ -16,16 +16,15 @@
 #include "window/shell/tick_timer.h"
 #include "window/shell/wall_presenter.h"
 #include "window/shell/wall_sink.h"
+#include "window/startup/launch_options.h"
 
 namespace tarvosh::shell {
 
 class TForm1 final : public QWidget {
  public:
-  // Builds the window at the screen's logical size and runs FormCreate with mosquitoCount mosquitoes,
-  // reading the picture files from pictureFolder. The path to the screen is chosen by makeSink,
-  // once the window is made.
-  explicit TForm1(std::uint8_t mosquitoCount, QScreen* screen = nullptr, const WallSinkMaker& makeSink = makeWallSink,
-                  std::filesystem::path pictureFolder = ".");
+  // Builds the window at the screen's logical size and runs FormCreate with the launch's count, which
+  // must be set by then. The path to the screen is chosen by makeSink, once the window is made.
+  explicit TForm1(const LaunchOptions& launch, QScreen* screen = nullptr, const WallSinkMaker& makeSink = makeWallSink);
 
   // Frameless over the whole screen: the geometry first, since without a window manager
   // full-screen alone leaves a small window.
@@ -66,6 +65,7 @@ class TForm1 final : public QWidget {
   std::optional<bool> pointerHidden_;  // as last set on the window
   bool failureScheduled_ = false;
   QPointer<QMessageBox> failureBox_;
+  std::filesystem::path pictures_;  // the folder the player named, which the boxes name with the file
 };
 
 }  // namespace tarvosh::shell
