@@ -1,7 +1,11 @@
 // The program's entry: the command line, the count prompt unless -n gave it, then the play window until it closes.
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "tarvosh/desktop_identity.h"
 #include "window/model/banner_font.h"
@@ -60,5 +64,9 @@ int main(int argc, char** argv) {
   TForm1 Form1(launch, chooseScreen(launch.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
   closeWhenDestroyedOutside(Form1);
   Form1.showCoveringScreen();
+#ifdef __GLIBC__
+  // The font lists and the prompt leave freed memory that glibc would keep for the whole game.
+  QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
   return QApplication::exec();
 }
