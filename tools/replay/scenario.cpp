@@ -1,6 +1,8 @@
 // Scenario parsing: one command a line, '#' to the end of a line is a comment.
 #include "tools/replay/scenario.h"
 
+#include "swarm/swarm.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -160,7 +162,8 @@ std::string ScenarioParser::Lines::screen(const std::vector<std::string_view>& a
 
 std::string ScenarioParser::Lines::count(const std::vector<std::string_view>& args) {
   const auto n = args.size() == 1 ? integerOf<int>(args[0]) : std::nullopt;
-  if (!n || *n < 0 || *n > 100) return "count takes a number of mosquitoes from 0 to 100: count N";
+  if (!n || *n < 0 || *n > swarmCapacity)
+    return "count takes a number of mosquitoes from 0 to " + std::to_string(swarmCapacity) + ": count N";
   scenario.count = *n;
   return {};
 }
