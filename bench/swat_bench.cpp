@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
@@ -43,12 +44,20 @@ bool worstSwat(benchmark::State& state, const std::string& pictures) {
   model.repaint();
   model.takeChangedRects();
   bool failed = false;
+  std::size_t rectangles = 0;
+  double pixels = 0;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
-    benchmark::DoNotOptimize(model.takeChangedRects());
+    const std::vector<QRect> changed = model.takeChangedRects();
+    rectangles = changed.size();
+    pixels = 0;
+    for (const QRect& r : changed) pixels += double(r.width()) * r.height();
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
   }
+  // What the host is handed a press: each rectangle is a request to the display.
+  state.counters["rectangles"] = static_cast<double>(rectangles);
+  state.counters["pixels"] = pixels;
   return failed;
 }
 

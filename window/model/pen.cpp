@@ -45,18 +45,8 @@ KRange majorClip(std::int64_t a0, int step, std::int64_t count, std::int64_t ext
 
 // Pixel k of a line with major run M and minor run m sits floor((2km + M) / 2M) minor steps
 // from the start: the pixel nearest the true line, a tie going toward the end point.
-// A thin line is recorded in pieces of this many steps.
-constexpr std::int64_t piece = 32;
 
-// The bounding box of the pixels a piece wrote: the line only moves one way along each axis,
-// so that is the box of the first and the last of them.
-QRect pieceBox(QPoint first, QPoint last) {
-  return QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
-               QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y())));
-}
-
-// A thin line's walk along its pixels: position, Bresenham error, pattern phase and the
-// offset in the wall's memory kept together, so a piece on the wall needs no per-pixel checks.
+// A thin line's walk along its pixels: position, Bresenham error and pattern phase.
 struct Walk {
   std::int64_t a = 0;  // major coordinate
   std::int64_t b = 0;  // minor coordinate
@@ -72,10 +62,10 @@ struct ThinLine {
   QRgb ink = 0;
   Pattern pattern;
 
-  QPoint at(const Walk& w) const {
-    return xMajor ? QPoint(static_cast<int>(w.a), static_cast<int>(w.b))
-                  : QPoint(static_cast<int>(w.b), static_cast<int>(w.a));
+  QPoint at(std::int64_t a, std::int64_t b) const {
+    return xMajor ? QPoint(static_cast<int>(a), static_cast<int>(b)) : QPoint(static_cast<int>(b), static_cast<int>(a));
   }
+  QPoint at(const Walk& w) const { return at(w.a, w.b); }
   void step(Walk& w) const {
     if (++w.phase == pattern.period) w.phase = 0;
     w.a += majorStep;
@@ -86,30 +76,55 @@ struct ThinLine {
     }
   }
   QRgb colorAt(const Walk& w) const { return w.phase < pattern.on ? ink : qRgb(255, 255, 255); }
+  // Pixels of one colour from the walk's on: to the end of its dash or gap.
+  std::int64_t runLeft(const Walk& w) const { return (w.phase < pattern.on ? pattern.on : pattern.period) - w.phase; }
   // True when the next `count` pixels stay on the wall: the minor coordinate moves at most one a step.
   bool staysOn(const Walk& w, std::int64_t count) const {
     const std::int64_t end = w.b + minorStep * (count - 1);
     return std::min(w.b, end) >= 0 && std::max(w.b, end) < minorExtent;
   }
+  // Steps from the walk to the end of its column of tiles along the major axis, itself included.
+  std::int64_t tileLeft(const Walk& w) const {
+    const std::int64_t inTile = w.a & (DirtyTiles::tileSide - 1);
+    return majorStep > 0 ? DirtyTiles::tileSide - inTile : inTile + 1;
+  }
 };
 
-// Writes `count` pixels known to lie on the wall; returns the last one.
+// Writes `count` pixels known to lie on the wall, a dash or gap at a time; returns the last one.
 QPoint fastPiece(const WallPixels& wall, const ThinLine& line, Walk& w, std::int64_t count) {
   const std::ptrdiff_t majorDelta = line.xMajor ? line.majorStep : line.majorStep * wall.stride;
   const std::ptrdiff_t minorDelta = line.xMajor ? line.minorStep * wall.stride : line.minorStep;
+  const std::int64_t twoM = 2 * line.M, twom = 2 * line.m;
   const QPoint first = line.at(w);
-  std::ptrdiff_t offset = first.y() * wall.stride + first.x();
-  Walk last = w;
-  for (std::int64_t i = 0; i < count; ++i) {
-    wall.bits[offset] = line.colorAt(w);
-    last = w;
-    const std::int64_t b = w.b;
-    line.step(w);
-    offset += majorDelta + (w.b != b ? minorDelta : 0);
+  QRgb* pixel = wall.bits + first.y() * wall.stride + first.x();
+  std::int64_t a = w.a, b = w.b, error = w.error, lastB = b;
+  while (count > 0) {
+    const std::int64_t run = std::min(count, line.runLeft(w));
+    const QRgb color = line.colorAt(w);
+    for (std::int64_t i = 0; i < run; ++i) {
+      *pixel = color;
+      lastB = b;
+      pixel += majorDelta;
+      error += twom;
+      if (error >= twoM) {
+        error -= twoM;
+        b += line.minorStep;
+        pixel += minorDelta;
+      }
+    }
+    a += line.majorStep * run;
+    w.phase += run;
+    if (w.phase == line.pattern.period) w.phase = 0;
+    count -= run;
   }
-  return line.at(last);
+  w.a = a;
+  w.b = b;
+  w.error = error;
+  return line.at(a - line.majorStep, lastB);
 }
 
+// A line is walked in pieces that end where its column of tiles does, so the first and the last
+// pixel of a piece mark exactly the tiles it wrote: the minor coordinate moves less than a tile.
 void thinLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, Pattern pattern, ChangedArea& changed) {
   const std::int64_t dx = std::int64_t{to.x()} - from.x();
   const std::int64_t dy = std::int64_t{to.y()} - from.y();
@@ -134,25 +149,24 @@ void thinLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, Pattern 
   w.b = b0 + line.minorStep * static_cast<std::int64_t>(start / (2 * line.M));
   w.error = static_cast<std::int64_t>(start % (2 * line.M));
   w.phase = k.first % pattern.period;
-  for (std::int64_t pieceFirst = k.first; pieceFirst <= k.last; pieceFirst += piece) {
-    const std::int64_t count = std::min(k.last, pieceFirst + piece - 1) - pieceFirst + 1;
+  for (std::int64_t left = k.last - k.first + 1; left > 0;) {
+    const std::int64_t count = std::min(left, line.tileLeft(w));
+    left -= count;
     if (line.staysOn(w, count)) {
       const QPoint first = line.at(w);
-      changed.add(pieceBox(first, fastPiece(wall, line, w, count)));
+      const QPoint last = fastPiece(wall, line, w, count);
+      changed.addPixel(first.x(), first.y());
+      changed.addPixel(last.x(), last.y());
       continue;
     }
-    QPoint first, last;
-    bool wrote = false;
     for (std::int64_t i = 0; i < count; ++i) {
       if (w.b >= 0 && w.b < line.minorExtent) {
-        last = line.at(w);
-        wall.row(last.y())[last.x()] = line.colorAt(w);
-        if (!wrote) first = last;
-        wrote = true;
+        const QPoint p = line.at(w);
+        wall.row(p.y())[p.x()] = line.colorAt(w);
+        changed.addPixel(p.x(), p.y());
       }
       line.step(w);
     }
-    if (wrote) changed.add(pieceBox(first, last));
   }
 }
 
