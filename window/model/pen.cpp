@@ -1,8 +1,9 @@
-// Exact 1-pixel Bresenham lines with the styled patterns, and round-capped wide lines.
+// Exact 1-pixel Bresenham lines with the styled patterns; wide lines are in wide_line.cpp.
 #include "window/model/pen.h"
 
+#include "window/model/wide_line.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -167,84 +168,6 @@ void thinLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, Pattern 
       }
       line.step(w);
     }
-  }
-}
-
-struct Span {
-  double lo = 0;
-  double hi = -1;
-  bool empty() const { return lo > hi; }
-};
-
-Span hull(Span a, Span b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
-}
-
-Span intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
-
-// The X values with coef * X in [lo, hi]; everything or nothing when coef is 0.
-inline Span solve(double coef, double lo, double hi) {
-  if (coef == 0) return lo <= 0 && 0 <= hi ? Span{-1e300, 1e300} : Span{};
-  if (coef > 0) return {lo / coef, hi / coef};
-  return {hi / coef, lo / coef};
-}
-
-Span discRow(double cx, double cy, double r, double y) {
-  const double d = y - cy;
-  if (std::abs(d) > r) return {};
-  const double h = std::sqrt(r * r - d * d);
-  return {cx - h, cx + h};
-}
-
-// The part of each row within r of the segment's interior (the band between the caps). What
-// does not depend on the row is worked out once per line.
-class Band {
- public:
-  Band(QPointF p0, QPointF p1, double r)
-      : p0_(p0), ux_(p1.x() - p0.x()), uy_(p1.y() - p0.y()), lengthSquared_(ux_ * ux_ + uy_ * uy_),
-        reach_(r * std::sqrt(lengthSquared_)) {}
-
-  Span row(double y) const {
-    if (lengthSquared_ == 0) return {};
-    const double dy = y - p0_.y();
-    const Span along = solve(ux_, -dy * uy_, lengthSquared_ - dy * uy_);
-    const Span across = solve(uy_, dy * ux_ - reach_, dy * ux_ + reach_);
-    const Span band = intersect(along, across);
-    return {band.lo + p0_.x(), band.hi + p0_.x()};
-  }
-
- private:
-  QPointF p0_;
-  double ux_, uy_;
-  double lengthSquared_;
-  double reach_;
-};
-
-// Pixel p is inked when the point p + c lies within width / 2 of the segment: c is 0 for odd
-// widths and one half for even ones, so that a width-w pen covers w rows of a level line.
-void wideLine(const WallPixels& wall, QPoint from, QPoint to, QRgb ink, int width, ChangedArea& changed) {
-  const double r = width / 2.0;
-  const double c = width % 2 == 0 ? 0.5 : 0.0;
-  const QPointF p0 = from;
-  const QPointF p1 = to;
-  const Band band(p0, p1, r);
-  const double top = std::min(p0.y(), p1.y()) - r - c;
-  const double bottom = std::max(p0.y(), p1.y()) + r - c;
-  const int firstRow = static_cast<int>(std::max(0.0, std::ceil(top)));
-  const int lastRow = static_cast<int>(std::min<double>(wall.height - 1, std::floor(bottom)));
-  for (int y = firstRow; y <= lastRow; ++y) {
-    const double sy = y + c;
-    const Span s = hull(hull(discRow(p0.x(), p0.y(), r, sy), discRow(p1.x(), p1.y(), r, sy)), band.row(sy));
-    if (s.empty()) continue;
-    const double left = std::max(0.0, std::ceil(s.lo - c));
-    const double right = std::min<double>(wall.width - 1, std::floor(s.hi - c));
-    if (left > right) continue;
-    const int x0 = static_cast<int>(left);
-    const int x1 = static_cast<int>(right);
-    std::fill(wall.row(y) + x0, wall.row(y) + x1 + 1, ink);
-    changed.addRowSpan(y, x0, x1);
   }
 }
 
