@@ -14,10 +14,12 @@ namespace tarvosh::bench {
 namespace {
 
 // The game's generator, except that the one draw of four, which picks a splash's size, always picks the largest.
+// A 600-stroke splash makes no draw of four itself, so its draws may go to the generator directly.
 class LargestSplash final : public Random {
  public:
   void seed() override { inner_.seed(); }
   std::uint32_t below(std::uint32_t n) override { return n == 4 ? 0 : inner_.below(n); }
+  Generator* direct() override { return &inner_; }
 
  private:
   Generator inner_{7};
@@ -54,6 +56,7 @@ bool worstSwat(benchmark::State& state, const std::string& pictures) {
     pixels = 0;
     for (const QRect& r : changed) pixels += double(r.width()) * r.height();
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
+    model.handlerEnded();  // as the game's Play does after each handler
   }
   // What the host is handed a press: each rectangle is a request to the display.
   state.counters["rectangles"] = static_cast<double>(rectangles);

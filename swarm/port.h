@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,21 @@ inline constexpr Rgb olive{128, 128, 0};
 
 enum class PenStyle { solid, dash, dot };
 
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// A stroke of blood as the wall takes it: the pen's colour and width, on some strokes a line,
+// then two pure red dots.
+struct Stroke {
+  Rgb color{};
+  int width = 0;
+  bool hasLine = false;
+  Point lineFrom, lineTo;
+  Point near, far;
+};
+
 enum class Timer { Timer1, Timer2 };
 
 class Port {
@@ -85,6 +101,10 @@ class Port {
   virtual bool loadBitmap(std::string_view file) = 0;
   // Draws the last bitmap loaded, opaque, with its top-left corner at (x, y).
   virtual void drawBitmap(int x, int y) = 0;
+  // The strokes in order, each the same as setPenColor and setPenWidth, moveTo and lineTo when it
+  // has a line, then setPixel of its two dots. A splash comes in a few such calls; unless a port
+  // draws them itself, they reach it as those single operations.
+  virtual void drawStrokes(std::span<const Stroke> strokes);
 
   // The screen, read afresh at every use.
   virtual int screenWidth() const = 0;

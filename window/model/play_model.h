@@ -52,6 +52,7 @@ class PlayModel final : public Port {
   void setPixel(int x, int y, Rgb c) override;
   bool loadBitmap(std::string_view file) override;
   void drawBitmap(int x, int y) override;
+  void drawStrokes(std::span<const Stroke> strokes) override;
 
   int screenWidth() const override { return pixels_.width; }
   int screenHeight() const override { return pixels_.height; }
@@ -63,11 +64,19 @@ class PlayModel final : public Port {
   void setCaption(std::string_view text) override;
 
   void setPictureFolder(std::filesystem::path dir) { pictureFolder_ = std::move(dir); }
+  // A handler has ended: until the next call, each picture file is opened and checked at its first
+  // read only (see PictureCache::startCheckSpan). Before the first call every read checks its file.
+  void handlerEnded() { pictures_.startCheckSpan(); }
   void setScreenSize(int w, int h);  // a new white wall, marked whole for repaint
   // Moves the wall, pixels and all, into memory the host gives (nullptr: back to the model's own).
   // Given memory is the wall itself: a copy of wall() shares it and shows what is drawn later.
   void setWallMemory(WallMemory* memory);
-  const QImage& wall() const { return wall_; }
+  // A copy of the wall is to be made from what this returns before the model draws again: the
+  // model looks for copies sharing its pixels at its first write after each call, not at every pixel.
+  const QImage& wall() const {
+    wallMaybeShared_ = true;
+    return wall_;
+  }
 
   bool repaintPending() const { return !marks_.empty(); }
   // Fills what is marked with white, then draws there the visible components bottom to top.
@@ -124,6 +133,7 @@ class PlayModel final : public Port {
   WallMemory::Block block_;       // the memory_'s the wall lies in
   QImage wall_;
   WallPixels pixels_;  // wall_'s memory; see pixels()
+  mutable bool wallMaybeShared_ = true;  // wall() was called, or wall_ replaced, since pixels() last looked
   Pen pen_;
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
   RepaintMarks marks_;

@@ -88,6 +88,7 @@ void Play::handled() {
     if (load.failure) reports_.loadFailed({std::move(load.file), std::move(*load.failure)});
     else reports_.loadWorked(load.file);
   }
+  model_.handlerEnded();
 }
 
 }  // namespace tarvosh::window

@@ -68,7 +68,8 @@ class Play {
   std::uint64_t seed() const { return generator_.usedSeed(); }
 
  private:
-  // What every handler is followed by: its loads go to the failure reports.
+  // What every handler is followed by: its loads go to the failure reports, and the next handler
+  // checks each picture file it reads once.
   void handled();
 
   PlayModel model_;
