@@ -102,16 +102,14 @@ QPoint fastPiece(const WallPixels& wall, const ThinLine& line, Walk& w, std::int
   while (count > 0) {
     const std::int64_t run = std::min(count, line.runLeft(w));
     const QRgb color = line.colorAt(w);
-    for (std::int64_t i = 0; i < run; ++i) {
+    for (std::int64_t i = 0; i < run; ++i) {  // without branches: the minor steps follow no pattern
       *pixel = color;
       lastB = b;
-      pixel += majorDelta;
       error += twom;
-      if (error >= twoM) {
-        error -= twoM;
-        b += line.minorStep;
-        pixel += minorDelta;
-      }
+      const std::int64_t carry = -static_cast<std::int64_t>(error >= twoM);  // all ones or none
+      error -= twoM & carry;
+      b += line.minorStep & carry;
+      pixel += majorDelta + (minorDelta & carry);
     }
     a += line.majorStep * run;
     w.phase += run;

@@ -152,12 +152,10 @@ struct ExactEdge {
     std::tie(stepQuotient, stepRemainder) = floorDivision(step, den);
   }
   void advance() {
-    quotient += stepQuotient;
     remainder += stepRemainder;
-    if (remainder >= denominator) {
-      remainder -= denominator;
-      ++quotient;
-    }
+    const std::int64_t carry = remainder >= denominator ? 1 : 0;
+    remainder -= denominator * carry;
+    quotient += stepQuotient + carry;
   }
   std::int64_t ceil() const { return quotient + (remainder > 0 ? 1 : 0); }
   std::int64_t floor() const { return quotient; }
