@@ -6,11 +6,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
 #include "window/shell/cut_out.h"
 #include "window/shell/expose_repaint.h"
+#include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
 #include "window/shell/wall_copy.h"
 
@@ -209,13 +211,19 @@ void TForm1::showNextFailure() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
-    activateWindow();  // without a window manager the keyboard would stay with the root window
+    activateWindow();
+    giveKeyboardFocus(*this);  // without a window manager the keyboard would stay with the root window
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
   });
   failureBox_ = box;
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
+  giveKeyboardFocus(*box);
+  // Qt leaves the keyboard with a window the box blocks if the focus lands there: its keys would be lost.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [this, box](QWindow* focused) {
+    if (focused && focused == windowHandle()) giveKeyboardFocus(*box);
+  });
 }
 
 void TForm1::fitScreen(const QRect& geometry) {

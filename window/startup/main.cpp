@@ -5,13 +5,29 @@
 #include <iostream>
 
 #include "window/model/banner_font.h"
-#include "window/shell/application_error.h"
-#include "window/shell/command_line.h"
-#include "window/shell/count_prompt.h"
-#include "window/shell/display_check.h"
+#include "window/startup/application_error.h"
+#include "window/startup/command_line.h"
+#include "window/startup/count_prompt.h"
+#include "window/startup/display_check.h"
 #include "window/shell/form1.h"
 #include "window/shell/game_icon.h"
 #include "window/shell/outside_close.h"
+
+namespace {
+
+// Says on stderr, in one line, what is wrong with the screen to cover; true when nothing is.
+bool screenUsable(const QString& wanted) {
+  using namespace tarvosh::shell;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const QScreen* chosen = chooseScreen(wanted, screens, QGuiApplication::primaryScreen());
+  if (!chosen) return true;  // no screen at all: the platform has said so
+  const auto problem =
+      screenProblem(static_cast<int>(screens.indexOf(chosen)), chosen->name(), chosen->depth(), chosen->geometry());
+  if (problem) std::cerr << "tarvosh: " << *problem << '\n';
+  return !problem;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tarvosh::shell;
@@ -20,11 +36,12 @@ int main(int argc, char** argv) {
   if (const auto exitCode = endHere(readCommandLine(arguments), false)) return *exitCode;
   if (!displayUsable(arguments, std::cerr)) return 1;
   QApplication app(argc, argv);
+  const CommandLine options = readCommandLine(QCoreApplication::arguments());
+  if (const auto exitCode = endHere(options, true)) return *exitCode;
+  if (!screenUsable(options.screen)) return 1;  // before the prompt, which would show on it
   tarvosh::window::setUpBannerFont(std::cerr);
   QApplication::setWindowIcon(gameIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
-  const CommandLine options = readCommandLine(QCoreApplication::arguments());
-  if (const auto exitCode = endHere(options, true)) return *exitCode;
   std::uint8_t mosquitoCount = 20;
   if (options.count) {
     mosquitoCount = *options.count;
