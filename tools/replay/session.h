@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "swarm/swarm.h"
 #include "tools/replay/scenario.h"
-#include "window/model/play_model.h"
 #include "window/play/play.h"
 
 namespace tarvosh::replay {
@@ -39,8 +37,8 @@ class Session {
   // a file that keeps failing is told once, and again only after a load of it worked.
   std::vector<std::string> takeFailures();
 
-  const Swarm& swarm() const { return play_.swarm(); }
-  const window::PlayModel& model() const { return play_.model(); }
+  // The game, for the rule checks to look into (see play_insight.h).
+  const window::Play& game() const { return play_; }
   std::uint64_t seed() const { return play_.seed(); }
   int pointerX() const { return pointerX_; }
   int pointerY() const { return pointerY_; }
@@ -50,8 +48,9 @@ class Session {
   void note(const std::string& eventLine);
   // Writes the event line, then the calls its handler made (held back until the line is known).
   void writeEvent(const std::string& eventLine);
-  // What the window does once the handler has ended: the repaint, and the changes taken to the screen.
-  void settle();
+  // What the window does with a call's frame: the repaint it left waiting, once no input waits
+  // (and a script has none waiting).
+  void settle(const window::Frame& frame);
 
   std::ostream* trace_ = nullptr;
   std::ostringstream held_;  // the calls of the handler under way

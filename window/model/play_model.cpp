@@ -67,8 +67,8 @@ QImage ownWall(QSize size) { return QImage(size, QImage::Format_RGB32); }
 
 }  // namespace
 
-PlayModel::PlayModel(int screenWidth, int screenHeight)
-    : wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
+PlayModel::PlayModel(int screenWidth, int screenHeight, WallMemory* memory)
+    : memory_(memory), wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
   buildDesign();
   marks_.add(wall_.rect());
 }

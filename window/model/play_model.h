@@ -28,8 +28,9 @@ namespace tarvosh::window {
 // or colour is set.
 class PlayModel final : public Port {
  public:
-  // The design's components with their built-in pictures, on a white wall marked for a first repaint.
-  PlayModel(int screenWidth, int screenHeight);
+  // The design's components with their built-in pictures, on a white wall marked for a first repaint,
+  // in the host's memory if it gives some.
+  PlayModel(int screenWidth, int screenHeight, WallMemory* memory = nullptr);
   PlayModel(const PlayModel&) = delete;  // the swarm's sprites are handles into this one
   PlayModel& operator=(const PlayModel&) = delete;
 
