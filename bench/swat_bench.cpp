@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
@@ -13,10 +14,12 @@ namespace tarvosh::bench {
 namespace {
 
 // The game's generator, except that the one draw of four, which picks a splash's size, always picks the largest.
+// A 600-stroke splash makes no draw of four itself, so its draws may go to the generator directly.
 class LargestSplash final : public Random {
  public:
   void seed() override { inner_.seed(); }
   std::uint32_t below(std::uint32_t n) override { return n == 4 ? 0 : inner_.below(n); }
+  Generator* direct() override { return &inner_; }
 
  private:
   Generator inner_{7};
@@ -43,12 +46,21 @@ bool worstSwat(benchmark::State& state, const std::string& pictures) {
   model.repaint();
   model.takeChangedRects();
   bool failed = false;
+  std::size_t rectangles = 0;
+  double pixels = 0;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
-    benchmark::DoNotOptimize(model.takeChangedRects());
+    const std::vector<QRect> changed = model.takeChangedRects();
+    rectangles = changed.size();
+    pixels = 0;
+    for (const QRect& r : changed) pixels += double(r.width()) * r.height();
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
+    model.handlerEnded();  // as the game's Play does after each handler
   }
+  // What the host is handed a press: each rectangle is a request to the display.
+  state.counters["rectangles"] = static_cast<double>(rectangles);
+  state.counters["pixels"] = pixels;
   return failed;
 }
 

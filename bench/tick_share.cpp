@@ -13,7 +13,7 @@ struct Target {
   std::string_view name{};
   double share = 0;  // the most of a tick it may take
 };
-constexpr Target targets[] = {{"BM_Round", 0.01}, {"BM_WorstSwat", 1.0}, {"BM_WorstSwatGiantIcon", 1.0},
+constexpr Target targets[] = {{"BM_Round", 0.003}, {"BM_WorstSwat", 0.25}, {"BM_WorstSwatGiantIcon", 1.0},
                               {"BM_SwingGiantSwatter", 1.0}};
 
 std::string targetText(const std::string& name, double share) {

@@ -1,4 +1,4 @@
-// One stroke of blood around a sprite, shared by the swat's splash and the dead mosquito's pool.
+// Strokes of blood around a sprite, shared by the swat's splash and the dead mosquito's pool.
 #pragma once
 
 #include "swarm/box.h"
@@ -18,8 +18,8 @@ struct StrokeSpreads {
   Spread far;   // the second red dot
 };
 
-// Stroke g (1-based) around the sprite whose box is b: a blood-red pen of width 0..2, on every
-// eighth stroke a line from the sprite's centre, then two pure red dots.
-void bloodStroke(Field& field, const Box& b, int g, const StrokeSpreads& spreads);
+// Strokes 1..count around the sprite whose box is b. Stroke g: a blood-red pen of width 0..2, on
+// every eighth stroke a line from the sprite's centre, then two pure red dots.
+void bloodStrokes(Field& field, const Box& b, int count, const StrokeSpreads& spreads);
 
 }  // namespace tarvosh

@@ -1,4 +1,5 @@
 // A port that passes every operation on to another: a decorator overrides only the operations it adds to.
+// Strokes come to it as the single operations they are made of, so a decorator sees each of them.
 #pragma once
 
 #include "swarm/port.h"

@@ -43,7 +43,7 @@ void drawPool(const Swarm& swarm, Field& field, Sprite s) {
   const Box b = boxOf(field.port, s);
   // The round count is 2 x bloodAmount taken as unsigned 16-bit, computed without signed overflow.
   const auto rounds = static_cast<std::uint16_t>(static_cast<std::uint32_t>(swarm.bloodAmount) * 2u);
-  for (int g = 1; g <= rounds; ++g) bloodStroke(field, b, g, poolSpreads);
+  bloodStrokes(field, b, rounds, poolSpreads);
 }
 
 void bakeSplat(Swarm& swarm, Field& field) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,21 @@ enum class PenStyle { solid, dash, dot };
 
 // "solid", "dash", "dot", as traces and messages name them.
 std::string_view penStyleName(PenStyle s);
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// A stroke of blood as the wall takes it: the pen's colour and width, on some strokes a line,
+// then two pure red dots.
+struct Stroke {
+  Rgb color{};
+  int width = 0;
+  bool hasLine = false;
+  Point lineFrom, lineTo;
+  Point near, far;
+};
 
 enum class Timer { Timer1, Timer2 };
 
@@ -123,6 +139,10 @@ class Port {
   TARVOSH_PORT_READS(TARVOSH_PORT_DECLARE_READ)
   TARVOSH_PORT_WRITES(TARVOSH_PORT_DECLARE_WRITE)
   TARVOSH_PORT_WRITES_WITH_RESULT(TARVOSH_PORT_DECLARE_WRITE)
+  // The strokes in order, each the same as setPenColor and setPenWidth, moveTo and lineTo when it
+  // has a line, then setPixel of its two dots. A splash comes in a few such calls; unless a port
+  // draws them itself, they reach it as those single operations.
+  virtual void drawStrokes(std::span<const Stroke> strokes);
 };
 
 }  // namespace tarvosh

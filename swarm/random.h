@@ -6,6 +6,8 @@
 
 namespace tarvosh {
 
+class Generator;
+
 class Random {
  public:
   virtual ~Random() = default;
@@ -13,11 +15,17 @@ class Random {
   virtual void seed() = 0;
   // A uniform integer from 0 to n-1; 0 when n is 0.
   virtual std::uint32_t below(std::uint32_t n) = 0;
+  // The generator that draws may be made on directly, unseen by this source, when that changes
+  // nothing: none for a source that records, scripts or replaces draws. A splash makes hundreds
+  // of thousands of draws, which are inlined when made on the generator itself.
+  virtual Generator* direct() { return nullptr; }
 };
 
 // (1 - below(3)) * below(k): -1, 0 or +1 times 0..k-1, the sign drawn first. k <= 0 draws below(0).
-// Inline, like Generator's draws: a splash makes hundreds of thousands of them.
-inline int jitter(Random& random, int k) {
+// Inline, like Generator's draws: a splash makes hundreds of thousands of them. The source is
+// any Random, or the Generator itself, whose draws are then inlined too.
+template <class Source>
+int jitter(Source& random, int k) {
   const int sign = 1 - static_cast<int>(random.below(3));
   const int size = static_cast<int>(random.below(k > 0 ? static_cast<std::uint32_t>(k) : 0));
   return sign * size;
@@ -29,7 +37,8 @@ struct Offset {
   int dy = 0;
 };
 
-inline Offset scatter(Random& random, int kx, int ky) {
+template <class Source>
+Offset scatter(Source& random, int kx, int ky) {
   const int dy = jitter(random, ky);
   const int dx = jitter(random, kx);
   return {dx, dy};
@@ -41,6 +50,7 @@ class Generator final : public Random {
   // With a fixed seed, seed() uses it; without one, seed() takes the time of day.
   explicit Generator(std::optional<std::uint64_t> fixedSeed = std::nullopt);
   void seed() override;
+  Generator* direct() override { return this; }
   // Lemire's draw: a 32-bit draw times n, whose high half is the result unless the low half
   // falls among the few values that would bias it; those are drawn again.
   std::uint32_t below(std::uint32_t n) override {

@@ -69,7 +69,7 @@ void krov(Swarm& swarm, Field& field, std::int32_t n, std::int32_t count) {
   // The stroke loop counts in 16 bits; the spreads still divide the whole count.
   const auto strokes = static_cast<std::uint16_t>(count);
   const StrokeSpreads spreads = splashSpreads(count);
-  for (int g = 1; g <= strokes; ++g) bloodStroke(field, m, g, spreads);
+  bloodStrokes(field, m, strokes, spreads);
 }
 
 }  // namespace tarvosh

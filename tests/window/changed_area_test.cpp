@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QRegion>
+#include <map>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "window/model/changed_area.h"
@@ -70,16 +72,83 @@ const ChangeCase changeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rectangles, ChangedRects, ::testing::ValuesIn(changeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What splashes and wide lines record pixel by pixel and row by row is what the same rectangle gives.
-TEST(ChangedArea, PixelsAndRowSpansRecordAsTheirRectangle) {
-  ChangedArea byRow(wall), byPixel(wall);
-  for (int y = 50; y < 60; ++y) byRow.addRowSpan(y, 300, 340);
-  for (int y = 50; y < 60; ++y)
-    for (int x = 300; x <= 340; ++x) byPixel.addPixel(x, y);
-  const std::vector<QRect> expected{QRect(QPoint(300, 50), QPoint(340, 59))};
-  EXPECT_EQ(byRow.take(), expected);
-  EXPECT_EQ(byPixel.take(), expected);
+// Splashes and lines record pixels and row spans, which come out as their 8 x 8 tiles: every pixel
+// recorded is handed out, and beyond them only the rest of their tiles and gaps of at most
+// bridgedTiles tiles between two of them on a tile row, in rectangles that do not overlap.
+struct Span {
+  int y, x0, x1;  // x0 == x1: recorded as a pixel
+};
+
+struct TileCase {
+  const char* name;
+  QSize wall;
+  std::vector<Span> spans;
+  int mostHandedOut;
+};
+
+void PrintTo(const TileCase& c, std::ostream* out) { *out << c.name; }
+
+class ChangedTiles : public ::testing::TestWithParam<TileCase> {};
+
+// Whether tile column `column` of a tile row with the given marked columns may be handed out.
+bool allowed(const std::set<int>& marked, int column) {
+  if (marked.count(column)) return true;
+  const auto after = marked.upper_bound(column);
+  if (after == marked.begin() || after == marked.end()) return false;
+  return *after - *std::prev(after) - 1 <= DirtyTiles::bridgedTiles;
 }
+
+TEST_P(ChangedTiles, HandOutEveryPixelAndOnlyTheirTilesAndShortGaps) {
+  const TileCase& c = GetParam();
+  ChangedArea changed(c.wall);
+  QRegion recorded;
+  std::map<int, std::set<int>> marked;  // tile row: its marked tile columns
+  for (const Span& s : c.spans) {
+    if (s.x0 == s.x1) changed.addPixel(s.x0, s.y);
+    else changed.addRowSpan(s.y, s.x0, s.x1);
+    recorded += QRect(QPoint(s.x0, s.y), QPoint(s.x1, s.y));
+    for (int x = s.x0; x <= s.x1; ++x) marked[s.y / 8].insert(x / 8);
+  }
+  const std::vector<QRect> taken = changed.take();
+  QRegion covered;
+  for (const QRect& r : taken) {
+    ASSERT_TRUE(QRect(QPoint(0, 0), c.wall).contains(r)) << "on the wall";
+    EXPECT_FALSE(covered.intersects(r)) << "no overlaps";
+    covered += r;
+    for (int y = r.top(); y <= r.bottom(); y += 8 - y % 8)
+      for (int x = r.left(); x <= r.right(); x += 8 - x % 8)
+        ASSERT_TRUE(allowed(marked[y / 8], x / 8)) << "tile at " << x << "," << y;
+  }
+  EXPECT_TRUE((recorded - covered).isEmpty()) << "every recorded pixel";
+  EXPECT_LE(static_cast<int>(taken.size()), c.mostHandedOut);
+  EXPECT_TRUE(changed.empty());
+}
+
+std::vector<Span> block(QRect r, bool asPixels) {
+  std::vector<Span> spans;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    if (!asPixels) spans.push_back({y, r.left(), r.right()});
+    for (int x = r.left(); asPixels && x <= r.right(); ++x) spans.push_back({y, x, x});
+  }
+  return spans;
+}
+
+const QSize oddWall(1283, 803);  // the last tile column and row are cut by the edges
+
+const TileCase tileCases[] = {
+    {"onePixel", wall, {{50, 300, 300}}, 1},
+    {"twoPixelsOfOneTile", wall, {{48, 296, 296}, {55, 303, 303}}, 1},
+    {"pixelsFourTilesApartBridged", wall, {{10, 3, 3}, {10, 43, 43}}, 1},
+    {"pixelsFiveTilesApartStayApart", wall, {{10, 3, 3}, {10, 51, 51}}, 2},
+    {"aBlockAsPixels", wall, block(QRect(QPoint(300, 50), QPoint(340, 59)), true), 1},
+    {"aBlockAsRowSpans", wall, block(QRect(QPoint(300, 50), QPoint(340, 59)), false), 1},
+    {"aSpanOverAWordOfTiles", wall, {{700, 500, 530}, {720, 0, 1279}}, 2},
+    {"runsThatDifferDownTheRows", wall, {{0, 0, 20}, {8, 0, 40}, {16, 0, 20}}, 3},
+    {"theCutEdgesOfAnOddWall", oddWall, {{802, 1282, 1282}, {800, 1279, 1282}, {0, 1280, 1282}}, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(PixelsAndSpans, ChangedTiles, ::testing::ValuesIn(tileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChangedArea, RecordsAgainAfterTakingAndForgetsOnResize) {
   ChangedArea changed(wall);

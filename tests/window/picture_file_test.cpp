@@ -257,6 +257,30 @@ TEST_P(PictureFileDated, IsDecodedOnceWhileUnchanged) {
 INSTANTIATE_TEST_SUITE_P(SecondsFromNow, PictureFileDated, ::testing::Values(-60, 365 * 24 * 3600),
                          [](const auto& info) { return info.param < 0 ? "InThePast" : "AYearAhead"; });
 
+// Play ends a span after every handler: within one a press squashing many mosquitoes checks
+// killed.ico once, and what becomes of the file shows at the first read of the next.
+TEST(PictureFile, IsCheckedOnceASpanOnceSpansBegin) {
+  PictureFolder folder;
+  const std::string path = in(folder, "killed.ico");
+  folder.writeImage("killed.ico", sample({32, 32}), "ICO");
+  PlayModel m(64, 64);
+  m.setPictureFolder(folder.path());
+  const Sprite s = m.createSprite();
+  m.handlerEnded();
+  ASSERT_TRUE(m.loadPicture(s, "killed.ico"));
+  std::filesystem::remove(path);
+  EXPECT_TRUE(m.loadPicture(s, "killed.ico")) << "read again in the same span";
+  m.handlerEnded();
+  EXPECT_FALSE(m.loadPicture(s, "killed.ico"));
+  EXPECT_FALSE(m.loadPicture(s, "killed.ico"));
+  folder.writeImage("killed.ico", sample({32, 32}), "ICO");
+  m.handlerEnded();
+  EXPECT_TRUE(m.loadPicture(s, "killed.ico"));
+  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadOutcome>{{"killed.ico", cannotOpen + "killed.ico."},
+                                                         {"killed.ico", cannotOpen + "killed.ico."}}))
+      << "every load still has its outcome";
+}
+
 TEST(PictureFile, FromTheBuildAreReadWithoutError) {
   PlayModel m(1920, 1080);
   m.setPictureFolder(TARVOSH_PICTURE_DIR);

@@ -443,6 +443,11 @@ INSTANTIATE_TEST_SUITE_P(
                               m.lineTo(52, 40);
                             }},
                       Write{"drawBitmap", [](PlayModel& m) { m.drawBitmap(40, 30); }},
+                      Write{"strokes",
+                            [](PlayModel& m) {
+                              const Stroke s{pureRed, 2, true, {5, 5}, {30, 20}, {1, 40}, {60, 2}};
+                              m.drawStrokes(std::span<const Stroke>(&s, 1));
+                            }},
                       Write{"spriteMove", [](PlayModel& m) { m.setLeft(firstMosquitoSprite, 20); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -137,5 +137,36 @@ TEST(SwarmRun, AHundredFlyingMosquitoesFlushAboutARectangleEachATick) {
   EXPECT_LE(most, 130u);
 }
 
+// A press with all hundred mosquitoes under the swatter splashes about 120,000 single pixels and
+// 7,500 lines around them: the host must be handed every pixel that changed, in a few dozen
+// rectangles rather than one per pixel.
+TEST(SwarmRun, AHundredMosquitoesSwattedAtOnceAreShownWholeInFewRectangles) {
+  SwarmOnWall run(100);
+  auto& [m, random, swarm, marks, field] = run;
+  for (int n = 1; n <= 100; ++n) {  // top-left corners strictly inside the swatter's box
+    m.setLeft(swarm.sprite[n], 169 + n % 43);
+    m.setTop(swarm.sprite[n], 169 + (n * 17) % 178);
+  }
+  m.repaint();
+  m.takeChangedRects();
+  const QImage before = m.wall().copy();
+  hlopMouseDown(swarm, field);
+  m.repaint();
+  const std::vector<QRect> rects = m.takeChangedRects();
+  QRegion shown;
+  for (const QRect& r : rects) shown += r;
+  int changed = 0;
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 0; x < 1920; ++x) {
+      if (before.pixel(x, y) == m.wall().pixel(x, y)) continue;
+      ++changed;
+      ASSERT_TRUE(shown.contains(QPoint(x, y))) << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(m.takeLoadErrors().empty());
+  EXPECT_GT(changed, 50'000) << "the splashes were drawn";
+  EXPECT_LE(rects.size(), 100u);
+}
+
 }  // namespace
 }  // namespace tarvosh::window::testing

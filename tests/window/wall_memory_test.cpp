@@ -74,6 +74,10 @@ TEST(WallMemory, NothingIsWrittenBeforeTheDisplayHasRead) {
       {"setPixel", [](PlayModel& w) { w.setPixel(1, 1, pureRed); }},
       {"lineTo", [](PlayModel& w) { w.lineTo(20, 30); }},
       {"drawBitmap", [](PlayModel& w) { w.drawBitmap(10, 10); }},
+      {"drawStrokes", [](PlayModel& w) {
+         const Stroke s{pureRed, 0, false, {}, {}, {3, 3}, {4, 4}};
+         w.drawStrokes(std::span<const Stroke>(&s, 1));
+       }},
       {"repaint", [](PlayModel& w) {
          w.invalidate(QRect(0, 0, 8, 8));
          w.repaint();

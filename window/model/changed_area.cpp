@@ -1,4 +1,4 @@
-// Changed rectangles merged in one pass against the last few, as they come.
+// Changed rectangles merged in one pass against the last few, as they come; marked tiles beside them.
 #include "window/model/changed_area.h"
 
 #include <utility>
@@ -23,6 +23,7 @@ ChangedArea::ChangedArea(QSize wall) { resize(wall); }
 void ChangedArea::resize(QSize wall) {
   wall_ = QRect(QPoint(0, 0), wall);
   rects_.clear();
+  tiles_.resize(wall);
 }
 
 void ChangedArea::add(const QRect& r) {
@@ -43,6 +44,10 @@ void ChangedArea::addOnWall(const QRect& r) {
   rects_.push_back(r);
 }
 
-std::vector<QRect> ChangedArea::take() { return std::exchange(rects_, {}); }
+std::vector<QRect> ChangedArea::take() {
+  std::vector<QRect> taken = std::exchange(rects_, {});
+  tiles_.takeInto(taken);
+  return taken;
+}
 
 }  // namespace tarvosh::window

@@ -6,11 +6,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "window/model/dirty_tiles.h"
+
 namespace tarvosh::window {
 
 // Each rectangle handed out becomes one request to the display, and a request costs about as much
-// as copying a small square of pixels. So a new rectangle joins one of the last few when the box
-// around both wastes fewer pixels than that square; otherwise it stays apart. Rectangles may overlap.
+// as copying a small square of pixels. Whole rectangles (sprite boxes, repaints, bitmaps) join one
+// of the last few when the box around both wastes fewer pixels than that square; otherwise they
+// stay apart. Pixels and row spans (splashes, lines) mark the 8 x 8 tiles they lie in, which come
+// out as the rectangles DirtyTiles makes of them: what is shown beyond the pixels written is the
+// rest of their tiles and gaps of at most DirtyTiles::bridgedTiles tiles along a tile row.
+// Rectangles may overlap.
 class ChangedArea {
  public:
   static constexpr long mergeSlack = 32 * 32;  // pixels a separate request is worth
@@ -19,18 +25,12 @@ class ChangedArea {
   explicit ChangedArea(QSize wall = {});
   void resize(QSize wall);  // forgets everything recorded
   void add(const QRect& r);
-  // The same as add() of the pixels x0..x1 of row y, which lie on the wall; inline, since
-  // splashes record their pixels one by one and wide lines row by row.
-  void addRowSpan(int y, int x0, int x1) {
-    if (!rects_.empty()) {
-      const QRect& last = rects_.back();
-      if (last.top() <= y && y <= last.bottom() && last.left() <= x0 && x1 <= last.right()) return;
-    }
-    addOnWall(QRect(QPoint(x0, y), QPoint(x1, y)));
-  }
-  void addPixel(int x, int y) { addRowSpan(y, x, x); }
-  bool empty() const { return rects_.empty(); }
-  // Every rectangle recorded since the last take, merged as above and clipped to the wall.
+  // The pixels x0..x1 of row y, which lie on the wall; inline, since wide lines record row by row.
+  void addRowSpan(int y, int x0, int x1) { tiles_.markRow(y, x0, x1); }
+  // (x, y) lies on the wall; inline, since splashes record their pixels one by one.
+  void addPixel(int x, int y) { tiles_.mark(x, y); }
+  bool empty() const { return rects_.empty() && tiles_.empty(); }
+  // Every rectangle recorded since the last take, then the marked tiles, all clipped to the wall.
   std::vector<QRect> take();
 
  private:
@@ -38,6 +38,7 @@ class ChangedArea {
 
   QRect wall_;
   std::vector<QRect> rects_;
+  DirtyTiles tiles_;
 };
 
 }  // namespace tarvosh::window

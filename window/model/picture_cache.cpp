@@ -1,4 +1,4 @@
-// The picture cache: open and check every time, decode only a file not seen unchanged before.
+// The picture cache: open and check every time (once a span), decode only a file not seen unchanged before.
 #include "window/model/picture_cache.h"
 
 #include <ctime>
@@ -21,9 +21,24 @@ bool PictureCache::settled(const FileIdentity& identity) {
   return age > stillSeconds || age < -stillSeconds;
 }
 
+void PictureCache::startCheckSpan() {
+  inSpan_ = true;
+  checked_.clear();
+}
+
 PictureRead PictureCache::read(const std::filesystem::path& folder, std::string_view file, Picture::Kind kind,
                                const PictureBound& bound) {
   const std::filesystem::path path = folder / std::filesystem::path(file);
+  if (!inSpan_) return readNow(path, file, kind, bound);
+  const auto seen = checked_.find(path.native());
+  if (seen != checked_.end() && seen->second.kind == kind && seen->second.bound == bound) return seen->second.result;
+  PictureRead result = readNow(path, file, kind, bound);
+  checked_.insert_or_assign(path.native(), Checked{kind, bound, result});
+  return result;
+}
+
+PictureRead PictureCache::readNow(const std::filesystem::path& path, std::string_view file, Picture::Kind kind,
+                                  const PictureBound& bound) {
   const auto opened = openPictureFile(path);
   if (!opened) {
     entries_.erase(path.native());

@@ -19,6 +19,10 @@ class PictureCache {
   // Reads `file`, a name relative to `folder` exactly as the game passes it, as the given kind.
   PictureRead read(const std::filesystem::path& folder, std::string_view file, Picture::Kind kind,
                    const PictureBound& bound);
+  // From now until the next call, a file is opened and checked at its first read only, and a read
+  // of it again gives the outcome of that first one: a press that squashes a hundred mosquitoes
+  // reads killed.ico once. Before the first call every read opens and checks its file.
+  void startCheckSpan();
 
  private:
   struct Entry {
@@ -32,7 +36,17 @@ class PictureCache {
   // moves its modification time to the clock's. Until then it is decoded afresh.
   static bool settled(const FileIdentity& identity);
 
+  PictureRead readNow(const std::filesystem::path& path, std::string_view file, Picture::Kind kind,
+                      const PictureBound& bound);
+
   std::map<std::string, Entry, std::less<>> entries_;
+  bool inSpan_ = false;
+  struct Checked {
+    Picture::Kind kind = Picture::Kind::none;
+    PictureBound bound;
+    PictureRead result;
+  };
+  std::map<std::string, Checked, std::less<>> checked_;  // the reads of the span under way
 };
 
 }  // namespace tarvosh::window

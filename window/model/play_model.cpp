@@ -101,11 +101,16 @@ QImage PlayModel::newWall(int w, int h) {
 // A host may keep a copy of the wall, sharing its memory: the write after that detaches first,
 // as QImage's own writers would, so the copy keeps what it showed. Memory the host gave is never
 // left that way, since the display reads it: the wall is wrapped around it afresh instead.
+// Only a call of wall() can make a copy, so sharing is looked for once after each; whether the
+// display still reads is asked at every write, since the host may have sent the wall since.
 const WallPixels& PlayModel::pixels() {
   if (memory_) memory_->finishReading();
-  if (!wall_.isDetached()) {
-    if (memory_) wall_ = imageOn(block_, wall_.size());
-    pixels_ = WallPixels::of(wall_);
+  if (wallMaybeShared_) {
+    if (!wall_.isDetached()) {
+      if (memory_) wall_ = imageOn(block_, wall_.size());
+      pixels_ = WallPixels::of(wall_);
+    }
+    wallMaybeShared_ = false;
   }
   return pixels_;
 }
@@ -205,6 +210,21 @@ Sprite PlayModel::createSprite() {
 void PlayModel::lineTo(int x, int y) { drawLine(pixels(), pen_, QPoint(x, y), changed_); }
 
 void PlayModel::setPixel(int x, int y, Rgb c) { setWallPixel(pixels(), QPoint(x, y), c, changed_); }
+
+// The single operations in their order, with no call between them: a splash is about 60,000 of them.
+void PlayModel::drawStrokes(std::span<const Stroke> strokes) {
+  const WallPixels& wall = pixels();
+  for (const Stroke& s : strokes) {
+    pen_.color = s.color;
+    pen_.width = s.width;
+    if (s.hasLine) {
+      pen_.position = QPoint(s.lineFrom.x, s.lineFrom.y);
+      drawLine(wall, pen_, QPoint(s.lineTo.x, s.lineTo.y), changed_);
+    }
+    setWallPixel(wall, QPoint(s.near.x, s.near.y), pureRed, changed_);
+    setWallPixel(wall, QPoint(s.far.x, s.far.y), pureRed, changed_);
+  }
+}
 
 // A failed load leaves no bitmap to draw: the stale one would bake the wrong picture.
 bool PlayModel::loadBitmap(std::string_view file) {

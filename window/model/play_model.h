@@ -35,13 +35,22 @@ class PlayModel final : public Port {
   PlayModel& operator=(const PlayModel&) = delete;
 
   TARVOSH_PORT_OVERRIDES
+  void drawStrokes(std::span<const Stroke> strokes) override;
 
   void setPictureFolder(std::filesystem::path dir) { pictureFolder_ = std::move(dir); }
+  // A handler has ended: until the next call, each picture file is opened and checked at its first
+  // read only (see PictureCache::startCheckSpan). Before the first call every read checks its file.
+  void handlerEnded() { pictures_.startCheckSpan(); }
   void setScreenSize(int w, int h);  // a new white wall, marked whole for repaint
   // Moves the wall, pixels and all, into memory the host gives (nullptr: back to the model's own).
   // Given memory is the wall itself: a copy of wall() shares it and shows what is drawn later.
   void setWallMemory(WallMemory* memory);
-  const QImage& wall() const { return wall_; }
+  // A copy of the wall is to be made from what this returns before the model draws again: the
+  // model looks for copies sharing its pixels at its first write after each call, not at every pixel.
+  const QImage& wall() const {
+    wallMaybeShared_ = true;
+    return wall_;
+  }
 
   bool repaintPending() const { return !marks_.empty(); }
   // Fills what is marked with white, then draws there the visible components bottom to top.
@@ -97,6 +106,7 @@ class PlayModel final : public Port {
   WallMemory::Block block_;       // the memory_'s the wall lies in
   QImage wall_;
   WallPixels pixels_;  // wall_'s memory; see pixels()
+  mutable bool wallMaybeShared_ = true;  // wall() was called, or wall_ replaced, since pixels() last looked
   Pen pen_;
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
   RepaintMarks marks_;

@@ -107,6 +107,7 @@ Frame Play::handled(bool endsTick, RouteTarget routed) {
     if (load.failed()) reports_.loadFailed(load);
     else reports_.loadWorked(load.file);
   }
+  model_.handlerEnded();
   Frame frame;
   frame.changed = model_.takeChangedRects();
   frame.endsTick = endsTick;

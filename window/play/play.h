@@ -80,7 +80,8 @@ class Play {
   friend ConstPlayInsight insightInto(const Play& play);
 
   void repaint();
-  // What every call ends with: its loads go to the failure reports, and the host is told the rest.
+  // What every call ends with: its loads go to the failure reports, the next handler checks each
+  // picture file it reads once, and the host is told the rest.
   Frame handled(bool endsTick = false, RouteTarget routed = {});
 
   PlayModel model_;
