@@ -250,6 +250,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$icon" ] || fail "the play window carries no 32 x 32 icon"
+# A compositing window manager is asked to leave the full-screen wall alone.
+bypass=$(xprop -id "$wall" _NET_WM_BYPASS_COMPOSITOR 2>/dev/null || true)
+[ "$bypass" = "_NET_WM_BYPASS_COMPOSITOR(CARDINAL) = 1" ] || fail "the play window does not ask to bypass the compositor: $bypass"
 # Two mosquitoes may cross or pass under the swatter in one shot, so the most in a few shots counts.
 most=0
 for shot in 1 2 3 4 5; do
@@ -263,6 +266,24 @@ keys_to "$wall" key Escape
 wait_for_exit
 [ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
 echo "-n 5 --screen 1: no prompt, the second screen covered, the icon set, 5 mosquitoes"
+
+# What only prints prints nothing else: no word on the banner's face, on stdout or stderr. Qt's own
+# warning without XDG_RUNTIME_DIR is not the game's, and a session always has one.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+for args in --help --version --list-screens "-n abc"; do
+  rc=0
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  XDG_RUNTIME_DIR=$runtime "$program" $args >"$shots/own.out" 2>"$shots/own.err" || rc=$?
+  case "$args" in
+    "-n abc") [ "$rc" = 2 ] && [ ! -s "$shots/own.out" ] && [ "$(head -c 16 "$shots/own.err")" = "tarvosh: the cou" ] &&
+                [ "$(wc -l <"$shots/own.err")" = 2 ] || fail "$args: exit code $rc, stderr: $(cat "$shots/own.err")" ;;
+    *) [ "$rc" = 0 ] && [ -s "$shots/own.out" ] && [ ! -s "$shots/own.err" ] ||
+         fail "$args: exit code $rc, stderr: $(cat "$shots/own.err")" ;;
+  esac
+done
+rm -rf "$runtime"
+echo "--help, --version, --list-screens, -n abc: their own output only"
 
 # No display, and a display of too few colours: one line and exit code 1, no crash.
 for case in none 8bit; do

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include "window/shell/dialog_window.h"
 #include "window/shell/outside_close.h"
 
 namespace tarvosh::shell {
@@ -21,6 +22,7 @@ void setUpCountPrompt(QInputDialog& dialog) {
     edit->selectAll();
   }
   if (dialog.layout()) dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setDialogButtons(dialog);
 }
 
 QString askCount(QInputDialog& dialog) {

@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "window/shell/bypass_compositor.h"
+#include "window/shell/cancel_keys.h"
+#include "window/shell/covering_screen.h"
+#include "window/shell/cursor_refresh.h"
 #include "window/shell/cut_out.h"
+#include "window/shell/dialog_window.h"
 #include "window/shell/expose_repaint.h"
 #include "window/shell/outside_close.h"
 #include "window/shell/wall_copy.h"
@@ -49,7 +54,7 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
   flushTimer_.setSingleShot(true);
   flushTimer_.setTimerType(Qt::PreciseTimer);
   connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
-  setScreen(screen_);
+  prepareToCover(*this, *screen_);  // before the sink and the expose watch make the native window
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
   sink_ = makeSink(*this, play_.wall().size());
   play_.model().setWallMemory(sink_->memory());
@@ -73,9 +78,8 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
 }
 
 void TForm1::showCoveringScreen() {
-  setGeometry(screen_->geometry());
-  showFullScreen();
-  activateWindow();
+  askToBypassCompositor(*this);  // before it is mapped, when compositors read it
+  showCovering(*this, *screen_);
   buttons_.BitBtn1->setFocus();
 }
 
@@ -207,8 +211,10 @@ void TForm1::showNextFailure() {
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
                               QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  setDialogButtons(*box);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
+    refreshCursor(*this);
     activateWindow();  // without a window manager the keyboard would stay with the root window
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);

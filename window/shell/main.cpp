@@ -8,6 +8,7 @@
 #include "window/shell/application_error.h"
 #include "window/shell/command_line.h"
 #include "window/shell/count_prompt.h"
+#include "window/shell/dialog_window.h"
 #include "window/shell/display_check.h"
 #include "window/shell/form1.h"
 #include "window/shell/game_icon.h"
@@ -20,17 +21,18 @@ int main(int argc, char** argv) {
   if (const auto exitCode = endHere(readCommandLine(arguments), false)) return *exitCode;
   if (!displayUsable(arguments, std::cerr)) return 1;
   QApplication app(argc, argv);
-  tarvosh::window::setUpBannerFont(std::cerr);
   QApplication::setWindowIcon(gameIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
   const CommandLine options = readCommandLine(QCoreApplication::arguments());
   if (const auto exitCode = endHere(options, true)) return *exitCode;
+  tarvosh::window::setUpBannerFont(std::cerr);  // only now: --list-screens and usage errors print only their own
   std::uint8_t mosquitoCount = 20;
   if (options.count) {
     mosquitoCount = *options.count;
   } else {
     QInputDialog prompt;
     setUpCountPrompt(prompt);
+    centreOn(prompt, *chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
     const QString answer = askCount(prompt);
     try {
       mosquitoCount = mosquitoCountFromAnswer(answer);

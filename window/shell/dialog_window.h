@@ -1,0 +1,17 @@
+// The window the game's dialogs (the count prompt, the boxes) ask for.
+#pragma once
+
+#include <QScreen>
+#include <QWidget>
+
+namespace tarvosh::shell {
+
+// A dialog with a title and a close button only: neither can be resized, and Qt's own decorations on
+// Wayland would otherwise draw minimize and maximize buttons on them.
+void setDialogButtons(QWidget& dialog);
+
+// Centres the dialog on screen where the platform lets a program place its windows (X11); on
+// Wayland the compositor places it, and a dialog with a transient parent goes over that parent.
+void centreOn(QWidget& dialog, const QScreen& screen);
+
+}  // namespace tarvosh::shell
