@@ -1,6 +1,10 @@
 // Window flags and placement for the dialogs.
 #include "window/shell/dialog_window.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
+
 namespace tarvosh::shell {
 
 void setDialogButtons(QWidget& dialog) {
@@ -14,6 +18,34 @@ void centreOn(QWidget& dialog, const QScreen& screen) {
   QRect area(QPoint(), dialog.size());
   area.moveCenter(screen.availableGeometry().center());
   dialog.move(area.topLeft());
+}
+
+namespace {
+
+// Once, at the first expose of the dialog's window.
+class ActivateOnExpose final : public QObject {
+ public:
+  explicit ActivateOnExpose(QWidget& dialog) : QObject(&dialog), dialog_(&dialog) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && window && window->isExposed() && dialog_) {
+      window->removeEventFilter(this);
+      dialog_->activateWindow();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> dialog_;
+};
+
+}  // namespace
+
+void activateWhenExposed(QWidget& dialog) {
+  dialog.winId();  // the native window, to watch
+  dialog.windowHandle()->installEventFilter(new ActivateOnExpose(dialog));
 }
 
 }  // namespace tarvosh::shell

@@ -14,4 +14,9 @@ void setDialogButtons(QWidget& dialog);
 // Wayland the compositor places it, and a dialog with a transient parent goes over that parent.
 void centreOn(QWidget& dialog, const QScreen& screen);
 
+// Asks for the keyboard for the dialog once it is on screen: over a full-screen window some Wayland
+// compositors (sway) map it without the keyboard focus. Qt asks through xdg_activation there; asked
+// before the dialog is mapped, the request is dropped.
+void activateWhenExposed(QWidget& dialog);
+
 }  // namespace tarvosh::shell

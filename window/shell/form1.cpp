@@ -221,6 +221,7 @@ void TForm1::showNextFailure() {
   });
   failureBox_ = box;
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
+  activateWhenExposed(*box);
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
 }
 
