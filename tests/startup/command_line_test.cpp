@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "window/shell/command_line.h"
-#include "window/shell/display_check.h"
+#include "window/startup/command_line.h"
+#include "window/startup/display_check.h"
 #include "window/shell/form1.h"
 
 namespace {

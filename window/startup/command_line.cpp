@@ -1,5 +1,5 @@
 // The command line on Qt's parser: Qt's own options are long options with one dash, so ours are too.
-#include "window/shell/command_line.h"
+#include "window/startup/command_line.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Turning the answer into the count, and reporting the failure the way an unhandled one is reported.
-#include "window/shell/application_error.h"
+#include "window/startup/application_error.h"
 
 #include <dlfcn.h>
 

@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "window/model/banner_font.h"
-#include "window/shell/application_error.h"
-#include "window/shell/command_line.h"
-#include "window/shell/count_prompt.h"
 #include "window/shell/dialog_window.h"
-#include "window/shell/display_check.h"
+#include "window/startup/application_error.h"
+#include "window/startup/command_line.h"
+#include "window/startup/count_prompt.h"
+#include "window/startup/display_check.h"
 #include "window/shell/form1.h"
 #include "window/shell/game_icon.h"
 #include "window/shell/outside_close.h"

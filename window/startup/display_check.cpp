@@ -1,5 +1,5 @@
 // The display check on libxcb, which Qt's own X11 platform uses too.
-#include "window/shell/display_check.h"
+#include "window/startup/display_check.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "window/shell/application_error.h"
-#include "window/shell/count_prompt.h"
+#include "window/startup/application_error.h"
+#include "window/startup/count_prompt.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The count prompt on Qt's input dialog.
-#include "window/shell/count_prompt.h"
+#include "window/startup/count_prompt.h"
 
 #include <QLayout>
 #include <QLineEdit>
