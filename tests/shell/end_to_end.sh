@@ -233,6 +233,19 @@ wait_for_exit
 rm -rf "$pictures"
 echo "named pipe: one box, the game flew on ($moved pixels), Esc after OK: exit code 0"
 
+# The prompt comes centred on the screen the game will cover.
+start_game --screen 1
+prompt=$(find_window '^\+Mevo\+$') || fail "no prompt with --screen 1"
+geometry=$(xdotool getwindowgeometry "$prompt" | tr -s ' \n' ' ')
+read -r x y w h < <(echo "$geometry" | sed -E 's/.*Position: ([0-9]+),([0-9]+) \(screen: 1\) Geometry: ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/')
+[ $((2 * x + w - side_width)) -ge -2 ] && [ $((2 * x + w - side_width)) -le 2 ] &&
+  [ $((2 * y + h - side_height)) -ge -2 ] && [ $((2 * y + h - side_height)) -le 2 ] ||
+  fail "with --screen 1 the prompt is not centred on that screen: $geometry"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+echo "--screen 1: the prompt centred on the second screen"
+
 # The count and the screen from the command line: no prompt, the second X screen covered, five mosquitoes.
 start_game -n 5 --screen 1
 wall=$(find_window '^Tarvosh$') || fail "no play window with -n 5 --screen 1"
