@@ -11,8 +11,8 @@ void setDialogButtons(QWidget& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-void centreOn(QWidget& dialog, const QScreen& screen) {
-  dialog.setScreen(const_cast<QScreen*>(&screen));
+void centreOn(QWidget& dialog, QScreen& screen) {
+  dialog.setScreen(&screen);
   dialog.adjustSize();
   // Before it is shown the frame is not known: the dialog's own area is centred.
   QRect area(QPoint(), dialog.size());

@@ -12,7 +12,7 @@ void setDialogButtons(QWidget& dialog);
 
 // Centres the dialog on screen where the platform lets a program place its windows (X11); on
 // Wayland the compositor places it, and a dialog with a transient parent goes over that parent.
-void centreOn(QWidget& dialog, const QScreen& screen);
+void centreOn(QWidget& dialog, QScreen& screen);
 
 // Asks for the keyboard for the dialog once it is on screen: over a full-screen window some Wayland
 // compositors (sway) map it without the keyboard focus. Qt asks through xdg_activation there; asked
