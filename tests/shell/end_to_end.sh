@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; a bad count; windows
-# destroyed from outside; a picture file turned into a pipe; the command line's count and second screen; no
-# display and an 8-bit one.
+# destroyed from outside; a picture file turned into a pipe; the boxes of an empty folder closed by Enter; the
+# command line's count and second screen; no display, an 8-bit one, a stale Wayland one and a scale factor of 0;
+# a usage error with no display.
 # Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
 set -euo pipefail
 
@@ -246,6 +247,42 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=""
 echo "--screen 1: the prompt centred on the second screen"
 
+# In an empty folder every picture is missing: after a swat each box in turn takes the keyboard with no window
+# manager and nobody giving it the focus, so Enter closes it; then Esc ends the game. The first box gets the
+# keyboard back even after another program gave it to the play window under the box.
+empty=$(mktemp -d)
+(cd "$empty" && exec "$bin/../libexec/tarvosh/tarvosh" -n 20) &
+game_pid=$!
+wall=$(find_window '^Tarvosh$') || fail "no play window in an empty folder"
+boxes=0
+for place in "640 400" "300 500" "1000 300" "500 200"; do
+  read -r px py <<<"$place"
+  xdotool mousemove "$px" "$py" click 1
+  for _ in $(seq 20); do
+    [ -n "$(other_window)" ] && break 2
+    sleep 0.1
+  done
+done
+[ -n "$(other_window)" ] || fail "no box for the missing pictures"
+sleep 0.3
+xdotool windowfocus --sync "$wall"
+while box=$(other_window) && [ -n "$box" ]; do
+  [ "$boxes" -lt 10 ] || fail "more than 10 boxes"
+  xdotool key Return
+  for _ in $(seq 30); do
+    [ "$(other_window)" != "$box" ] && break
+    sleep 0.1
+  done
+  [ "$(other_window)" != "$box" ] || fail "Enter did not close the box (the keyboard is with $(xdotool getwindowfocus))"
+  boxes=$((boxes + 1))
+done
+sleep 0.3
+xdotool key Escape
+wait_for_exit
+[ "$rc" = 0 ] || fail "Esc after the boxes of the empty folder: exit code $rc"
+rm -rf "$empty"
+echo "empty folder: Enter closed each of $boxes boxes, then Esc: exit code 0"
+
 # The count and the screen from the command line: no prompt, the second X screen covered, five mosquitoes.
 start_game -n 5 --screen 1
 wall=$(find_window '^Tarvosh$') || fail "no play window with -n 5 --screen 1"
@@ -298,23 +335,32 @@ done
 rm -rf "$runtime"
 echo "--help, --version, --list-screens, -n abc: their own output only"
 
-# No display, and a display of too few colours: one line and exit code 1, no crash.
-for case in none 8bit; do
-  if [ "$case" = none ]; then
-    rc=0
-    message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null) || rc=$?
-  else
-    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
-    fifo=$(mktemp -u); mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 640x480x8 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    read -r -t 20 number <"$fifo" || fail "the 8-bit Xvfb did not start"
-    rm -f "$fifo"
-    rc=0
-    message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" "$program" 2>&1 >/dev/null) || rc=$?
-  fi
-  [ "$rc" = 1 ] || fail "display $case: exit code $rc ($message)"
-  [ "$(printf '%s\n' "$message" | wc -l)" = 1 ] || fail "display $case: not one line: $message"
-  case "$message" in *"at least 16-bit"*) ;; *) fail "display $case: does not say what is needed: $message" ;; esac
-  echo "display $case: exit code 1, $message"
-done
+# What leaves no display to play on, and a usage error with none: the documented exit code and the message
+# (one line for a display), no crash. An Xvfb of two screens: the first of 24-bit colour, the second of 8.
+kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 640x480x24 -screen 1 640x480x8 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 number <"$fifo" || fail "the 8-bit Xvfb did not start"
+rm -f "$fifo"
+runtime=$(mktemp -d)  # else Qt says on stderr it has none
+# name|exit code|what the message says|environment and arguments, @ for the display
+while IFS='|' read -r name code says run; do
+  rc=0
+  # shellcheck disable=SC2086 # the words of the case
+  message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DISPLAY XDG_RUNTIME_DIR="$runtime" ${run//@/:$number} \
+    2>&1 >/dev/null) || rc=$?
+  [ "$rc" = "$code" ] || fail "$name: exit code $rc ($message)"
+  [ "$code" = 2 ] || [ "$(printf '%s\n' "$message" | wc -l)" = 1 ] || fail "$name: not one line: $message"
+  case "$message" in *"$says"*) ;; *) fail "$name: does not say '$says': $message" ;; esac
+  echo "$name: exit code $rc, $(printf '%s\n' "$message" | head -n 1)"
+done <<CASES
+no display|1|at least 16-bit|$program -n 5
+an 8-bit display|1|has 8-bit colour|DISPLAY=@.1 $program -n 5
+an 8-bit screen chosen|1|the screen 1 (screen) has 8-bit colour|DISPLAY=@ $program -n 5 --screen 1
+a stale Wayland display|1|does not answer and DISPLAY is not set|WAYLAND_DISPLAY=nonexistent $program -n 5
+a scale factor of 0|1|(is QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS right?)|DISPLAY=@ QT_SCALE_FACTOR=0 $program -n 5
+a scale factor of -1|1|measures -640 x -480|DISPLAY=@ QT_SCALE_FACTOR=-1 $program -n 5
+an unknown option without a display|2|Unknown option 'bogus'|$program --bogus
+CASES
+rm -rf "$runtime"

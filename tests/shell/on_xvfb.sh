@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh Xvfb screen of its own and passes on its exit code.
+# Runs a command on a fresh Xvfb screen of its own (its process in TARVOSH_XVFB_PID) and passes on its exit code.
 # Usage: on_xvfb.sh WIDTHxHEIGHT COMMAND [ARGS...]
 set -euo pipefail
 size=$1
@@ -15,4 +15,4 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true
 read -r -t 20 number <"$fifo" || number=""
 rm -f "$fifo"
 [ -n "$number" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-DISPLAY=":$number" "$@"
+DISPLAY=":$number" TARVOSH_XVFB_PID=$xvfb_pid "$@"

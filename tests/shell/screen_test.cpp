@@ -10,9 +10,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "window/shell/form1.h"
 
@@ -70,8 +73,32 @@ class ScreenShowsTheWall : public ::testing::Test {
     return true;
   }
 
+  // The root window as Qt reads it, or, where the test runs as an untrusted client, which may not
+  // read it, on a connection of its own with the trusted cookie in TARVOSH_GRAB_XAUTHORITY.
+  QImage grabScreen() const {
+    const QByteArray trusted = qgetenv("TARVOSH_GRAB_XAUTHORITY");
+    if (trusted.isEmpty()) return form->screen()->grabWindow(0).toImage();
+    const QByteArray own = qgetenv("XAUTHORITY");
+    qputenv("XAUTHORITY", trusted);  // libxcb reads it as it connects
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    qputenv("XAUTHORITY", own);
+    QImage image;
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!xcb_connection_has_error(c) && root) {
+      xcb_get_image_reply_t* reply = xcb_get_image_reply(
+          c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, 0, 0, root->width_in_pixels, root->height_in_pixels, ~0U),
+          nullptr);
+      if (reply && xcb_get_image_data_length(reply) >= root->width_in_pixels * root->height_in_pixels * 4) {
+        image = QImage(xcb_get_image_data(reply), root->width_in_pixels, root->height_in_pixels, QImage::Format_RGB32).copy();
+      }
+      std::free(reply);
+    }
+    xcb_disconnect(c);
+    return image;
+  }
+
   Difference screenAgainstWall() {
-    const QImage screen = form->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = grabScreen().convertToFormat(QImage::Format_RGB32);
     const QImage& wall = form->model().wall();
     if (screen.size() != wall.size()) return {wall.width() * long{wall.height()}, QPoint(0, 0)};
     return differenceOutsideButtons(screen, wall, buttons);
@@ -134,13 +161,13 @@ class ScreenShowsTheWall : public ::testing::Test {
 TEST_F(ScreenShowsTheWall, WhileTheMosquitoesFlyAndTheSwatterMoves) {
   expectTheScreenShowsTheWall("after the first flushes");
   const QRect buttonArea = buttons[0] | buttons[1] | buttons[2];
-  const QImage buttonsBefore = form->screen()->grabWindow(0).toImage().copy(buttonArea);
+  const QImage buttonsBefore = grabScreen().copy(buttonArea);
   for (const QPoint p : {QPoint(300, 300), QPoint(910, 570), QPoint(930, 650), QPoint(500, 100)}) {
     QTest::mouseMove(form->windowHandle(), p);
     QTest::qWait(50);
     expectTheScreenShowsTheWall("after a move of the swatter");
   }
-  const QImage buttonsAfter = form->screen()->grabWindow(0).toImage().copy(buttonArea);
+  const QImage buttonsAfter = grabScreen().copy(buttonArea);
   for (const QRect& b : buttons) {
     const QRect inArea = b.translated(-buttonArea.topLeft());
     EXPECT_EQ(buttonsAfter.copy(inArea), buttonsBefore.copy(inArea)) << "the button at " << b.x() << "," << b.y();

@@ -1,9 +1,11 @@
 // The command line: each option and each bad value with its exit code, the screens on two offscreen screens.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +28,7 @@ struct Case {
   std::optional<int> count;       // for play
   const char* screen;             // for play
   const char* text;               // a part of what is printed
-  std::optional<int> exitCode;    // once the display is open
-  bool waitsForQt = false;        // the option may be Qt's: judged only once the display is open
+  std::optional<int> exitCode;    // once the display is open, and but for the screens' list before
 };
 
 const Case cases[] = {
@@ -51,8 +52,12 @@ const Case cases[] = {
     {{"-n"}, Action::usageError, {}, "", "Missing value after '-n'", 2},
     {{"--screen", ""}, Action::usageError, {}, "", "--screen needs a name", 2},
     {{"stray"}, Action::usageError, {}, "", "unexpected argument 'stray'", 2},
-    {{"--bogus"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2, true},
-    {{"-display", ":1"}, Action::usageError, {}, "", "Unknown option 'display'", 2, true},
+    {{"--bogus"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2},
+    {{"-bogus", "-display", ":1"}, Action::usageError, {}, "", "Unknown option 'bogus'", 2},
+    // Qt's own, whether Qt has taken them out yet or not.
+    {{"-display", ":1", "-n", "4"}, Action::play, 4, "", "", std::nullopt},
+    {{"-style", "Fusion", "-reverse", "-qmljsdebugger=port:1", "-qwindowtitle", "x"}, Action::play, std::nullopt, "",
+     "", std::nullopt},
     {{"-h"}, Action::print, {}, "", "Usage: tarvosh [options]", 0},
     {{"--help", "-n", "abc"}, Action::print, {}, "", "--list-screens", 0},
     {{"-v"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
@@ -80,14 +85,11 @@ TEST(CommandLine, EachOptionAndEachBadValue) {
     const CommandLine line = readCommandLine(arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.text))) << line.text.toStdString();
-    EXPECT_EQ(line.unknownOption, c.waitsForQt);
     if (c.action == Action::play) {
       EXPECT_EQ(line.count ? std::optional<int>(*line.count) : std::nullopt, c.count);
       EXPECT_EQ(line.screen.toStdString(), c.screen);
     }
-    if (c.waitsForQt || c.action == Action::listScreens) {
-      EXPECT_EQ(endHere(line, false), std::nullopt);
-    }
+    EXPECT_EQ(endHere(line, false), c.action == Action::listScreens ? std::nullopt : c.exitCode);
     EXPECT_EQ(endHere(line, true), c.exitCode);
   }
 }
@@ -144,6 +146,54 @@ TEST(CommandLine, QtsOwnOptionsNameThePlatformAndTheDisplay) {
   EXPECT_EQ(tarvosh::shell::displayProblem("offscreen", ""), std::nullopt);
   qunsetenv("DISPLAY");
   qputenv("QT_QPA_PLATFORM", platformBefore);
+}
+
+// Once the display is open, the chosen screen itself must do: its colours and its logical size.
+TEST(ScreenCheck, RefusesTooFewColoursAndAnEmptyOrAbsurdSize) {
+  constexpr int most = std::numeric_limits<int>::max();
+  const struct {
+    int depth;
+    QRect geometry;
+    const char* problem;  // a part of the message; empty: none
+  } cases[] = {
+      {24, QRect(0, 0, 1280, 800), ""},
+      {16, QRect(1280, 0, 1, 1), ""},
+      {24, QRect(0, 0, 32767, 32767), ""},
+      {8, QRect(0, 0, 800, 600), "the screen 1 (Side) has 8-bit colour"},
+      {24, QRect(QPoint(0, 0), QPoint(-1, -1)), "measures 0 x 0"},
+      {24, QRect(QPoint(-1280, -800), QPoint(-1, -1)).normalized(), ""},
+      {24, QRect(QPoint(0, 0), QPoint(-1281, -801)), "measures -1280 x -800"},  // a scale factor of -1
+      {24, QRect(QPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()), QPoint(most, most)),
+       "measures 4294967296 x 4294967296"},  // Qt's infinite geometry at a scale factor of 0
+      {24, QRect(0, 0, 32768, 100), "measures 32768 x 100"},
+  };
+  for (const auto& c : cases) {
+    const auto problem = tarvosh::shell::screenProblem(1, QStringLiteral("Side"), c.depth, c.geometry);
+    SCOPED_TRACE(problem.value_or("none"));
+    if (*c.problem == '\0') {
+      EXPECT_EQ(problem, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(c.problem), std::string::npos);
+    EXPECT_EQ(problem->find('\n'), std::string::npos) << "one line";
+  }
+}
+
+// A WAYLAND_DISPLAY that nobody answers on leaves the X display to decide, as it does for Qt.
+TEST(DisplayCheck, AStaleWaylandDisplayIsNoDisplay) {
+  qputenv("WAYLAND_DISPLAY", "tarvosh-test-nobody-here");
+  qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toLocal8Bit());
+  const auto none = tarvosh::shell::displayProblem("", "");
+  const auto named = tarvosh::shell::displayProblem("wayland", ":5");
+  qunsetenv("WAYLAND_DISPLAY");
+  ASSERT_TRUE(none);
+  EXPECT_NE(none->find("the Wayland display tarvosh-test-nobody-here does not answer and DISPLAY is not set"),
+            std::string::npos)
+      << *none;
+  ASSERT_TRUE(named);
+  EXPECT_NE(named->find("cannot connect to the Wayland display tarvosh-test-nobody-here"), std::string::npos) << *named;
+  EXPECT_EQ(tarvosh::shell::displayProblem("offscreen", ""), std::nullopt) << "other platforms speak for themselves";
 }
 
 // The chosen screen, not the primary one, sets the wall's size and the window's place.

@@ -99,14 +99,19 @@ TEST_F(Runner, FilesThatFailStopTheRunAndSayWhy) {
     std::string neverWritten;  // a snapshot after the failure, which must not exist
   };
   const std::string later = file("later.png");
+  const std::string fifo = file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const Case cases[] = {
       {"missing scenario", file("absent.scenario"), "", exitFileFailed, "cannot read the scenario", ""},
       {"folder as scenario", dir_.string(), "", exitBadScenario, "cannot read the scenario", ""},
       {"trace in a missing folder", "count 1\n", file("no-such-folder/t.json"), exitFileFailed,
        "cannot write the trace", ""},
-      // The device takes writes until its buffer is flushed: the run stops there, not at the end.
-      {"trace on a full device", "count 20\nseed 1\ntick 300\nsnapshot " + later + "\n", "/dev/full", exitFileFailed,
-       "the trace /dev/full could not be written", later},
+      // Not a plain file: refused before the first event, as a snapshot is (a full disk: full_disk.sh).
+      {"trace on a device", "count 20\nseed 1\ntick 300\nsnapshot " + later + "\n", "/dev/full", exitFileFailed,
+       "cannot write the trace /dev/full: not a plain file", later},
+      // Opening a pipe with no reader would wait for one for ever.
+      {"trace on a named pipe", "count 1\nsnapshot " + later + "\n", fifo, exitFileFailed,
+       "cannot write the trace " + fifo + ": not a plain file", later},
       {"snapshot in a missing folder", "count 1\nsnapshot " + file("no-such-folder/w.png") + "\n", "",
        exitFileFailed, "cannot write the snapshot", ""},
       {"snapshot onto a device", "count 1\nsnapshot /dev/full\nsnapshot " + later + "\n", "", exitFileFailed,
@@ -157,6 +162,33 @@ TEST_F(Runner, PictureFilesThatArePipesFailAndPlayGoesOn) {
     EXPECT_NE(traced.find(failed), std::string::npos) << failed;
   }
   EXPECT_NE(err_.str().find("killed.ico: Cannot open file killed.ico."), std::string::npos) << err_.str();
+}
+
+// Takes no byte, as /dev/full.
+struct FullDevice : std::streambuf {
+  int overflow(int) override { return traits_type::eof(); }
+};
+
+// The seed and the messages are output as the trace is: lost, they fail the run.
+TEST_F(Runner, OutputThatCannotBeWrittenFailsTheRun) {
+  struct Case {
+    const char* name;
+    const char* scenario;
+    bool outputFails;  // else the messages' stream
+    int exit;
+  };
+  const Case cases[] = {
+      {"the drawn seed", "count 1\ntick 1\n", true, exitFileFailed},
+      {"a malformed line's message", "count 1\nmove 1\n", false, exitFileFailed},
+      {"nothing to say", "count 1\nseed 5\ntick 1\n", true, exitPlayed},
+  };
+  for (const Case& c : cases) {
+    FullDevice full;
+    std::ostringstream written;
+    std::ostream out(c.outputFails ? static_cast<std::streambuf*>(&full) : written.rdbuf());
+    std::ostream err(c.outputFails ? written.rdbuf() : static_cast<std::streambuf*>(&full));
+    EXPECT_EQ(runScenarioFile({write("s.scenario", c.scenario), ""}, out, err), c.exit) << c.name;
+  }
 }
 
 TEST_F(Runner, ADrawnSeedIsPrintedAndAGivenOneIsNot) {

@@ -223,15 +223,18 @@ TEST(PictureFile, IsReadAfreshAtEveryLoadWithTheExtensionInAnyCase) {
   EXPECT_TRUE(m.takeLoadErrors().empty());
 }
 
-// A file unmodified for a while is decoded once; every change to it is seen at the next load.
-TEST(PictureFile, IsDecodedOnceWhileUnchanged) {
+// A file unmodified for a while, or dated ahead of the clock, is decoded once; every change to it
+// is seen at the next load.
+class PictureFileDated : public ::testing::TestWithParam<qint64> {};
+
+TEST_P(PictureFileDated, IsDecodedOnceWhileUnchanged) {
   PictureFolder folder;
   const std::string path = in(folder, "hlopushka.bmp");
   folder.writeImage("hlopushka.bmp", plainImage(QSize(20, 10), green, green), "BMP");
   folder.writeImage("blue.bmp", plainImage(QSize(20, 10), blue, blue), "BMP");
   QFile written(QString::fromStdString(path));
   ASSERT_TRUE(written.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(GetParam()), QFileDevice::FileModificationTime));
   written.close();
   PlayModel m(64, 64);
   m.setPictureFolder(folder.path());
@@ -250,6 +253,9 @@ TEST(PictureFile, IsDecodedOnceWhileUnchanged) {
   EXPECT_FALSE(m.loadPicture(named::hlop, "hlopushka.bmp"));
   EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadError>{{"hlopushka.bmp", cannotOpen + "hlopushka.bmp"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SecondsFromNow, PictureFileDated, ::testing::Values(-60, 365 * 24 * 3600),
+                         [](const auto& info) { return info.param < 0 ? "InThePast" : "AYearAhead"; });
 
 TEST(PictureFile, FromTheBuildAreReadWithoutError) {
   PlayModel m(1920, 1080);

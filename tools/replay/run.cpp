@@ -56,6 +56,13 @@ class Run {
 
 bool Run::start(const Scenario& setUp) {
   if (!tracePath_.empty()) {
+    // A pipe or a device would block the open or take the trace nowhere: only a file will do.
+    std::error_code error;
+    const auto status = std::filesystem::status(tracePath_, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+      err_ << "tarvosh-replay: cannot write the trace " << shownWord(tracePath_, shownPath) << ": not a plain file\n";
+      return false;
+    }
     trace_ = std::make_unique<std::ofstream>(tracePath_, std::ios::binary);
     if (!*trace_) {
       err_ << "tarvosh-replay: cannot write the trace " << shownWord(tracePath_, shownPath) << "\n";
@@ -64,7 +71,10 @@ bool Run::start(const Scenario& setUp) {
   }
   session_ = std::make_unique<Session>(setUp, trace_.get());
   session_->start();
-  if (!setUp.seed) out_ << "seed " << session_->seed() << " (from the time of day)\n";
+  if (!setUp.seed && !(out_ << "seed " << session_->seed() << " (from the time of day)\n" << std::flush)) {
+    err_ << "tarvosh-replay: cannot write the seed to the standard output\n";
+    return false;
+  }
   reportFailures(*session_, err_);
   return traceWritten();
 }
@@ -146,19 +156,26 @@ int playScenarioStream(std::istream& in, const std::string& name, const std::str
   return run.finish() ? exitPlayed : exitFileFailed;
 }
 
+// A message or the seed that could not be written fails the run, as the trace does.
+int outputsWritten(int code, std::ostream& out, std::ostream& err) {
+  out.flush();
+  err.flush();
+  return out && err ? code : exitFileFailed;
+}
+
 int runScenarioFile(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   std::error_code error;
   if (std::filesystem::is_directory(arguments.scenario, error)) {
     err << "tarvosh-replay: cannot read the scenario " << shownWord(arguments.scenario, shownPath)
         << ": it is a folder\n";
-    return exitBadScenario;
+    return outputsWritten(exitBadScenario, out, err);
   }
   std::ifstream in(arguments.scenario, std::ios::binary);
   if (!in) {
     err << "tarvosh-replay: cannot read the scenario " << shownWord(arguments.scenario, shownPath) << "\n";
     return exitFileFailed;
   }
-  return playScenarioStream(in, arguments.scenario, arguments.trace, out, err);
+  return outputsWritten(playScenarioStream(in, arguments.scenario, arguments.trace, out, err), out, err);
 }
 
 }  // namespace tarvosh::replay

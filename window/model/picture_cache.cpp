@@ -13,7 +13,10 @@ constexpr std::int64_t stillSeconds = 2;
 bool PictureCache::settled(const FileIdentity& identity) {
   std::timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  return identity.modifiedSeconds + stillSeconds < now.tv_sec;
+  // A time ahead of the clock (a machine with a fast clock, a clock set back, FAT's time zones)
+  // is as safe as an old one: a write now moves it to now.
+  const std::int64_t age = now.tv_sec - identity.modifiedSeconds;
+  return age > stillSeconds || age < -stillSeconds;
 }
 
 PictureRead PictureCache::read(const std::filesystem::path& folder, std::string_view file, Picture::Kind kind,

@@ -28,8 +28,8 @@ class PictureCache {
     PictureRead result;
   };
   // A write within the file system's timestamp resolution of the read would leave every time as
-  // it was; one modified long enough before the read cannot be, since any later write moves its
-  // modification time. Until then it is decoded afresh.
+  // it was; one modified long enough before or after the read cannot be, since any later write
+  // moves its modification time to the clock's. Until then it is decoded afresh.
   static bool settled(const FileIdentity& identity);
 
   std::map<std::string, Entry, std::less<>> entries_;

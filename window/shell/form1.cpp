@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "window/shell/cut_out.h"
 #include "window/shell/dialog_window.h"
 #include "window/shell/expose_repaint.h"
+#include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
 #include "window/shell/wall_copy.h"
 
@@ -215,7 +217,8 @@ void TForm1::showNextFailure() {
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
     refreshCursor(*this);
-    activateWindow();  // without a window manager the keyboard would stay with the root window
+    activateWindow();
+    giveKeyboardFocus(*this);  // without a window manager the keyboard would stay with the root window
     failureScheduled_ = true;
     QTimer::singleShot(0, this, &TForm1::showNextFailure);
   });
@@ -223,6 +226,11 @@ void TForm1::showNextFailure() {
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   activateWhenExposed(*box);
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
+  giveKeyboardFocus(*box);
+  // Qt leaves the keyboard with a window the box blocks if the focus lands there: its keys would be lost.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [this, box](QWindow* focused) {
+    if (focused && focused == windowHandle()) giveKeyboardFocus(*box);
+  });
 }
 
 void TForm1::fitScreen(const QRect& geometry) {

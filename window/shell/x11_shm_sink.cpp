@@ -3,24 +3,16 @@
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 
+#include "window/shell/xcb_reply.h"
+
 namespace tarvosh::shell {
 
 namespace {
-
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> owned(Reply* reply) {
-  return Owned<Reply>(reply, &std::free);
-}
 
 // The server stores pixels of this depth as the wall does: 32 bits, least significant byte first.
 bool wallLikePixels(xcb_connection_t* c, std::uint8_t depth) {
@@ -38,17 +30,19 @@ std::unique_ptr<X11ShmSink> X11ShmSink::create(QWidget& form, QSize wall) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c || Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
-  if (!owned(xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr))) return nullptr;
+  const ShmChannel channel = channelFor(shmOffer(c));
+  if (channel == ShmChannel::none) return nullptr;  // absent, or refused to an untrusted client
   const auto window = static_cast<std::uint32_t>(form.winId());
   const auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
   if (!geometry || !wallLikePixels(c, geometry->depth)) return nullptr;
-  std::unique_ptr<X11ShmSink> sink(new X11ShmSink(form, c, window, geometry->depth));
+  std::unique_ptr<X11ShmSink> sink(new X11ShmSink(form, c, window, geometry->depth, channel));
   if (!sink->attach(wall)) return nullptr;  // a remote server, say
   return sink;
 }
 
-X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth)
-    : connection_(connection), window_(window), depth_(depth), fallback_(form) {
+X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth,
+                       ShmChannel channel)
+    : connection_(connection), window_(window), depth_(depth), channel_(channel), fallback_(form) {
   gc_ = xcb_generate_id(connection_);
   const std::uint32_t noExposures = 0;
   xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -61,37 +55,19 @@ X11ShmSink::~X11ShmSink() {
   xcb_flush(connection_);
 }
 
-// The segment is marked for removal as soon as the server holds it, so that it goes away with
-// the two processes however they end.
 bool X11ShmSink::attach(QSize size) {
   const std::size_t bytes = static_cast<std::size_t>(size.width()) * 4 * static_cast<std::size_t>(size.height());
-  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (id < 0) return false;
-  void* address = shmat(id, nullptr, 0);
-  if (address == reinterpret_cast<void*>(-1)) {
-    shmctl(id, IPC_RMID, nullptr);
-    return false;
-  }
-  const xcb_shm_seg_t segment = xcb_generate_id(connection_);
-  const auto error = owned(xcb_request_check(
-      connection_, xcb_shm_attach_checked(connection_, segment, static_cast<std::uint32_t>(id), false)));
-  shmctl(id, IPC_RMID, nullptr);
-  if (error) {
-    shmdt(address);
-    return false;
-  }
-  segment_ = segment;
-  bits_ = static_cast<uchar*>(address);
+  shared_ = SharedSegment::attach(connection_, channel_, bytes, window_, depth_);
+  if (!shared_) return false;
+  segment_ = shared_->id();
+  bits_ = shared_->bits();
   size_ = size;
   return true;
 }
 
 void X11ShmSink::detach() {
   ownBits_.reset();
-  if (segment_ != 0) {
-    xcb_shm_detach(connection_, segment_);
-    shmdt(bits_);
-  }
+  shared_.reset();
   segment_ = 0;
   bits_ = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "window/shell/backing_store_sink.h"
 #include "window/shell/wall_sink.h"
+#include "window/shell/x11_shared_segment.h"
 
 struct xcb_connection_t;
 
@@ -23,7 +24,8 @@ namespace tarvosh::shell {
 // buffer: it would mean copying every changed pixel once more, the copy this path removes.
 class X11ShmSink final : public WallSink, public window::WallMemory {
  public:
-  // nullptr when the server or the window will not do (no MIT-SHM, a remote server, an unusual depth).
+  // nullptr when the server or the window will not do (no MIT-SHM or not for this client, a remote
+  // server, an unusual depth).
   static std::unique_ptr<X11ShmSink> create(QWidget& form, QSize wall);
   ~X11ShmSink() override;
 
@@ -34,7 +36,8 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   Block wallMemory(int width, int height) override;
 
  private:
-  X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth);
+  X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth,
+             ShmChannel channel);
   bool attach(QSize size);
   void detach();
   void waitForReaders() override;
@@ -42,8 +45,10 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   xcb_connection_t* connection_ = nullptr;
   std::uint32_t window_ = 0;
   std::uint8_t depth_ = 0;
+  ShmChannel channel_ = ShmChannel::none;
   std::uint32_t gc_ = 0;
   QSize size_;
+  std::unique_ptr<SharedSegment> shared_;
   std::uint32_t segment_ = 0;  // 0: none attached; the wall then goes through fallback_
   uchar* bits_ = nullptr;
   std::unique_ptr<uchar[]> ownBits_;  // when a later segment could not be attached

@@ -28,6 +28,20 @@ struct Options {
   QCommandLineOption listScreens{QStringLiteral("list-screens"), QStringLiteral("List the screens and exit.")};
 };
 
+// Qt's own options, which QGuiApplication and its X11 platform take out once the display is open.
+// Known here, so that any other option is a usage error before the display is even looked at.
+QList<QCommandLineOption> qtOptions() {
+  QList<QCommandLineOption> options;
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+                           "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "visual",
+                           "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"})
+    options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+  for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"})
+    options << QCommandLineOption(QString::fromLatin1(name));
+  for (QCommandLineOption& option : options) option.setFlags(QCommandLineOption::HiddenFromHelp);
+  return options;
+}
+
 QString helpText(QCommandLineParser& parser) {
   QString text = parser.helpText();
   // Without an application object the parser knows no program name; the installed name is the one to type.
@@ -43,11 +57,9 @@ CommandLine ending(CommandLine::Action action, const QString& text) {
   return line;
 }
 
-CommandLine usageError(const QString& message, bool unknownOption = false) {
-  CommandLine line = ending(CommandLine::Action::usageError,
-                            QStringLiteral("tarvosh: %1\nTry 'tarvosh --help' for the options.\n").arg(message));
-  line.unknownOption = unknownOption;
-  return line;
+CommandLine usageError(const QString& message) {
+  return ending(CommandLine::Action::usageError,
+                QStringLiteral("tarvosh: %1\nTry 'tarvosh --help' for the options.\n").arg(message));
 }
 
 // Plain decimal digits only: a command line is not the prompt, and nothing wraps here.
@@ -79,8 +91,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral("Swat the mosquitoes flying on a white wall."));
   parser.addOptions({options.help, options.version, options.count, options.screen, options.listScreens});
+  parser.addOptions(qtOptions());
 
-  if (!parser.parse(arguments)) return usageError(parser.errorText(), !parser.unknownOptionNames().isEmpty());
+  if (!parser.parse(arguments)) return usageError(parser.errorText());
   if (parser.isSet(options.help)) return ending(CommandLine::Action::print, helpText(parser));
   if (parser.isSet(options.version))
     return ending(CommandLine::Action::print, QStringLiteral("tarvosh " TARVOSH_VERSION "\n"));
@@ -130,7 +143,6 @@ std::optional<int> endHere(const CommandLine& line, bool displayOpen) {
   switch (line.action) {
     case CommandLine::Action::print: print(stdout, line.text); return 0;
     case CommandLine::Action::usageError:
-      if (line.unknownOption && !displayOpen) return std::nullopt;
       print(stderr, line.text);
       return usageErrorExitCode;
     case CommandLine::Action::listScreens:

@@ -21,15 +21,13 @@ struct CommandLine {
   std::optional<std::uint8_t> count;  // -n: play this many without asking
   QString screen;                     // --screen: a name or an index; empty for the primary screen
   QString text;                       // what to print for print and usageError
-  // The error is an option we do not know, which may be one of Qt's before Qt has taken its own.
-  bool unknownOption = false;
 };
 
 // The program's arguments as Qt strings, before an application object exists.
 QStringList argumentsOf(int argc, char** argv);
 
-// Reads the arguments, the program's name first. Qt's own options must have been taken out already,
-// or they count as unknown options.
+// Reads the arguments, the program's name first. Qt's own options are let through, before Qt has
+// taken them out as after.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // Exit code for the actions that end the program at once.
@@ -43,8 +41,8 @@ QScreen* chooseScreen(const QString& wanted, const QList<QScreen*>& screens, QSc
 QString screenList(const QList<QScreen*>& screens, QScreen* primary);
 
 // Prints what the command line asks for and gives the exit code when the program ends here; empty
-// to play. Before the display is open, unknown options (perhaps Qt's) and the screens wait for it.
-// Once it is open, a --screen that matches no screen is a usage error.
+// to play. Before the display is open, the list of screens waits for it; once it is open, a
+// --screen that matches no screen is a usage error.
 std::optional<int> endHere(const CommandLine& line, bool displayOpen);
 
 }  // namespace tarvosh::shell

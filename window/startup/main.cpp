@@ -14,6 +14,22 @@
 #include "window/shell/game_icon.h"
 #include "window/shell/outside_close.h"
 
+namespace {
+
+// Says on stderr, in one line, what is wrong with the screen to cover; true when nothing is.
+bool screenUsable(const QString& wanted) {
+  using namespace tarvosh::shell;
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const QScreen* chosen = chooseScreen(wanted, screens, QGuiApplication::primaryScreen());
+  if (!chosen) return true;  // no screen at all: the platform has said so
+  const auto problem =
+      screenProblem(static_cast<int>(screens.indexOf(chosen)), chosen->name(), chosen->depth(), chosen->geometry());
+  if (problem) std::cerr << "tarvosh: " << *problem << '\n';
+  return !problem;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tarvosh::shell;
   // Help, the version and mistakes in the game's own options need no display.
@@ -21,18 +37,20 @@ int main(int argc, char** argv) {
   if (const auto exitCode = endHere(readCommandLine(arguments), false)) return *exitCode;
   if (!displayUsable(arguments, std::cerr)) return 1;
   QApplication app(argc, argv);
-  QApplication::setWindowIcon(gameIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
   const CommandLine options = readCommandLine(QCoreApplication::arguments());
   if (const auto exitCode = endHere(options, true)) return *exitCode;
+  if (!screenUsable(options.screen)) return 1;  // before the prompt, which would show on it
   tarvosh::window::setUpBannerFont(std::cerr);  // only now: --list-screens and usage errors print only their own
+  QApplication::setWindowIcon(gameIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
   std::uint8_t mosquitoCount = 20;
   if (options.count) {
     mosquitoCount = *options.count;
   } else {
     QInputDialog prompt;
     setUpCountPrompt(prompt);
-    centreOn(prompt, *chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
+    if (QScreen* screen = chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()))
+      centreOn(prompt, *screen);
     const QString answer = askCount(prompt);
     try {
       mosquitoCount = mosquitoCountFromAnswer(answer);
