@@ -2,6 +2,7 @@
 #include "window/shell/dialog_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -44,6 +45,8 @@ class ActivateOnExpose final : public QObject {
 }  // namespace
 
 void activateWhenExposed(QWidget& dialog) {
+  // X11 window managers focus a transient box themselves, and without one the keyboard is given apart.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
   dialog.winId();  // the native window, to watch
   dialog.windowHandle()->installEventFilter(new ActivateOnExpose(dialog));
 }

@@ -14,9 +14,9 @@ void setDialogButtons(QWidget& dialog);
 // Wayland the compositor places it, and a dialog with a transient parent goes over that parent.
 void centreOn(QWidget& dialog, QScreen& screen);
 
-// Asks for the keyboard for the dialog once it is on screen: over a full-screen window some Wayland
+// On Wayland, asks for the keyboard for the dialog once it is on screen: over a full-screen window some
 // compositors (sway) map it without the keyboard focus. Qt asks through xdg_activation there; asked
-// before the dialog is mapped, the request is dropped.
+// before the dialog is mapped, the request is dropped. Elsewhere nothing.
 void activateWhenExposed(QWidget& dialog);
 
 }  // namespace tarvosh::shell
