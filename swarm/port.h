@@ -52,54 +52,77 @@ inline constexpr Rgb olive{128, 128, 0};
 
 enum class PenStyle { solid, dash, dot };
 
+// "solid", "dash", "dot", as traces and messages name them.
+std::string_view penStyleName(PenStyle s);
+
 enum class Timer { Timer1, Timer2 };
+
+// Every operation of the port, listed once; the port, its forwarding base, the trace and the window
+// model declare theirs from these lists. X(result, name, (parameters), (arguments)). A new operation
+// takes its line here, its body in window/model/play_model.cpp and, for a plain write, its trace
+// line in swarm/tracing_port.cpp (TracingPort::<name>Line; a write with a result is traced by an
+// override of its own there); test doubles that do not use it need nothing.
+//
+// Sprites: every set is one move and takes effect at once. assignPicture copies the holder's
+// picture, and an auto-sized sprite takes the picture's size. loadPicture reads the named file from
+// the picture folder, bitmap or icon by its extension; false when it failed: the sprite keeps its
+// picture and the window, not the caller, tells the user. createSprite makes a new auto-sized
+// picture component owned by the window, above every sprite made so far.
+//
+// The wall and its pen: loadBitmap loads a bitmap file for drawing on the wall (false when it
+// failed, reported by the window); drawBitmap draws the last one loaded, opaque, with its top-left
+// corner at (x, y). The screen's size is read afresh at every use. hidePointer leaves no pointer
+// shape over the window (cursor value -1). The banner label StaticText1 sizes itself to its
+// caption (UTF-8).
+#define TARVOSH_PORT_READS(X)     \
+  X(int, left, (Sprite s), (s))   \
+  X(int, top, (Sprite s), (s))    \
+  X(int, width, (Sprite s), (s))  \
+  X(int, height, (Sprite s), (s)) \
+  X(int, screenWidth, (), ())     \
+  X(int, screenHeight, (), ())
+
+#define TARVOSH_PORT_WRITES(X)                                   \
+  X(void, setLeft, (Sprite s, int v), (s, v))                    \
+  X(void, setTop, (Sprite s, int v), (s, v))                     \
+  X(void, setVisible, (Sprite s, bool v), (s, v))                \
+  X(void, assignPicture, (Sprite s, Sprite holder), (s, holder)) \
+  X(void, setPenColor, (Rgb c), (c))                             \
+  X(void, setPenWidth, (int w), (w))                             \
+  X(void, setPenStyle, (PenStyle style), (style))                \
+  X(void, moveTo, (int x, int y), (x, y))                        \
+  X(void, lineTo, (int x, int y), (x, y))                        \
+  X(void, setPixel, (int x, int y, Rgb c), (x, y, c))            \
+  X(void, drawBitmap, (int x, int y), (x, y))                    \
+  X(void, setTimerInterval, (Timer t, int ms), (t, ms))          \
+  X(void, setTimerEnabled, (Timer t, bool on), (t, on))          \
+  X(void, hidePointer, (), ())                                   \
+  X(void, setFontSize, (int points), (points))                   \
+  X(void, setFontColor, (Rgb c), (c))                            \
+  X(void, setCaption, (std::string_view text), (text))
+
+// Writes whose result the trace records beside their arguments.
+#define TARVOSH_PORT_WRITES_WITH_RESULT(X)                           \
+  X(bool, loadPicture, (Sprite s, std::string_view file), (s, file)) \
+  X(Sprite, createSprite, (), ())                                    \
+  X(bool, loadBitmap, (std::string_view file), (file))
+
+// Declarations made from the lists, for the port and for each class that implements all of it.
+#define TARVOSH_PORT_DECLARE_READ(result, name, parameters, arguments) virtual result name parameters const = 0;
+#define TARVOSH_PORT_DECLARE_WRITE(result, name, parameters, arguments) virtual result name parameters = 0;
+#define TARVOSH_PORT_OVERRIDE_READ(result, name, parameters, arguments) result name parameters const override;
+#define TARVOSH_PORT_OVERRIDE_WRITE(result, name, parameters, arguments) result name parameters override;
+#define TARVOSH_PORT_OVERRIDES                                 \
+  TARVOSH_PORT_READS(TARVOSH_PORT_OVERRIDE_READ)               \
+  TARVOSH_PORT_WRITES(TARVOSH_PORT_OVERRIDE_WRITE)             \
+  TARVOSH_PORT_WRITES_WITH_RESULT(TARVOSH_PORT_OVERRIDE_WRITE)
 
 class Port {
  public:
   virtual ~Port() = default;
-
-  // Sprites. Every set is one move and takes effect at once.
-  virtual int left(Sprite s) const = 0;
-  virtual int top(Sprite s) const = 0;
-  virtual int width(Sprite s) const = 0;
-  virtual int height(Sprite s) const = 0;
-  virtual void setLeft(Sprite s, int v) = 0;
-  virtual void setTop(Sprite s, int v) = 0;
-  virtual void setVisible(Sprite s, bool v) = 0;
-  // Copies the holder's picture; an auto-sized sprite takes the picture's size.
-  virtual void assignPicture(Sprite s, Sprite holder) = 0;
-  // Reads the named file from the picture folder, bitmap or icon by its extension. False when it
-  // failed: the sprite keeps its picture and the window, not the caller, tells the user.
-  virtual bool loadPicture(Sprite s, std::string_view file) = 0;
-  // A new auto-sized picture component owned by the window, above every sprite made so far.
-  virtual Sprite createSprite() = 0;
-
-  // The wall and its pen.
-  virtual void setPenColor(Rgb c) = 0;
-  virtual void setPenWidth(int w) = 0;
-  virtual void setPenStyle(PenStyle s) = 0;
-  virtual void moveTo(int x, int y) = 0;
-  virtual void lineTo(int x, int y) = 0;
-  virtual void setPixel(int x, int y, Rgb c) = 0;
-  // Loads a bitmap file for drawing on the wall; false when it failed (reported by the window).
-  virtual bool loadBitmap(std::string_view file) = 0;
-  // Draws the last bitmap loaded, opaque, with its top-left corner at (x, y).
-  virtual void drawBitmap(int x, int y) = 0;
-
-  // The screen, read afresh at every use.
-  virtual int screenWidth() const = 0;
-  virtual int screenHeight() const = 0;
-
-  virtual void setTimerInterval(Timer t, int ms) = 0;
-  virtual void setTimerEnabled(Timer t, bool on) = 0;
-
-  // No pointer shape over the window (cursor value -1).
-  virtual void hidePointer() = 0;
-
-  // The banner label StaticText1; it sizes itself to its caption (UTF-8).
-  virtual void setFontSize(int points) = 0;
-  virtual void setFontColor(Rgb c) = 0;
-  virtual void setCaption(std::string_view text) = 0;
+  TARVOSH_PORT_READS(TARVOSH_PORT_DECLARE_READ)
+  TARVOSH_PORT_WRITES(TARVOSH_PORT_DECLARE_WRITE)
+  TARVOSH_PORT_WRITES_WITH_RESULT(TARVOSH_PORT_DECLARE_WRITE)
 };
 
 }  // namespace tarvosh

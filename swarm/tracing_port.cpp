@@ -38,15 +38,6 @@ std::string point(int x, int y) { return "[" + std::to_string(x) + "," + std::to
 
 std::string boolText(bool v) { return v ? "true" : "false"; }
 
-std::string styleText(PenStyle s) {
-  switch (s) {
-    case PenStyle::solid: return "solid";
-    case PenStyle::dash: return "dash";
-    case PenStyle::dot: return "dot";
-  }
-  return "solid";
-}
-
 std::string timerText(Timer t) { return t == Timer::Timer1 ? "Timer1" : "Timer2"; }
 
 std::string name(Sprite s) { return jsonString(spriteName(s)); }
@@ -67,33 +58,67 @@ std::string colourText(Rgb c) {
   return out;
 }
 
+std::string traceHeader(int screenWidth, int screenHeight, int count, std::uint64_t seed) {
+  return R"({"screen":)" + point(screenWidth, screenHeight) + R"(,"count":)" + std::to_string(count) +
+         R"(,"seed":)" + std::to_string(seed) + "}";
+}
+
 void TracingPort::write(const std::string& jsonObject) { out_ << jsonObject << '\n'; }
 
-void TracingPort::header(int screenWidth, int screenHeight, int count, std::uint64_t seed) {
-  write(R"({"screen":)" + point(screenWidth, screenHeight) + R"(,"count":)" + std::to_string(count) +
-        R"(,"seed":)" + std::to_string(seed) + "}");
+std::string TracingPort::setLeftLine(Sprite s, int v) const {
+  return R"({"left":)" + name(s) + R"(,"v":)" + std::to_string(v) + "}";
 }
 
-void TracingPort::event(std::string_view jsonObject) { write(std::string(jsonObject)); }
-
-void TracingPort::setLeft(Sprite s, int v) {
-  ForwardingPort::setLeft(s, v);
-  write(R"({"left":)" + name(s) + R"(,"v":)" + std::to_string(v) + "}");
+std::string TracingPort::setTopLine(Sprite s, int v) const {
+  return R"({"top":)" + name(s) + R"(,"v":)" + std::to_string(v) + "}";
 }
 
-void TracingPort::setTop(Sprite s, int v) {
-  ForwardingPort::setTop(s, v);
-  write(R"({"top":)" + name(s) + R"(,"v":)" + std::to_string(v) + "}");
+std::string TracingPort::setVisibleLine(Sprite s, bool v) const {
+  return R"({"visible":)" + name(s) + R"(,"v":)" + boolText(v) + "}";
 }
 
-void TracingPort::setVisible(Sprite s, bool v) {
-  ForwardingPort::setVisible(s, v);
-  write(R"({"visible":)" + name(s) + R"(,"v":)" + boolText(v) + "}");
+std::string TracingPort::assignPictureLine(Sprite s, Sprite holder) const {
+  return R"({"picture":)" + name(s) + R"(,"from":)" + name(holder) + "}";
 }
 
-void TracingPort::assignPicture(Sprite s, Sprite holder) {
-  ForwardingPort::assignPicture(s, holder);
-  write(R"({"picture":)" + name(s) + R"(,"from":)" + name(holder) + "}");
+std::string TracingPort::setPenColorLine(Rgb c) const { return R"({"pen":"color","v":")" + colourText(c) + "\"}"; }
+
+std::string TracingPort::setPenWidthLine(int w) const { return R"({"pen":"width","v":)" + std::to_string(w) + "}"; }
+
+std::string TracingPort::setPenStyleLine(PenStyle style) const {
+  return R"({"pen":"style","v":")" + std::string(penStyleName(style)) + "\"}";
+}
+
+std::string TracingPort::moveToLine(int x, int y) const { return R"({"moveto":)" + point(x, y) + "}"; }
+
+std::string TracingPort::lineToLine(int x, int y) const { return R"({"lineto":)" + point(x, y) + "}"; }
+
+std::string TracingPort::setPixelLine(int x, int y, Rgb c) const {
+  return R"({"pixel":)" + point(x, y) + R"(,"v":")" + colourText(c) + "\"}";
+}
+
+std::string TracingPort::drawBitmapLine(int x, int y) const { return R"({"draw":)" + point(x, y) + "}"; }
+
+std::string TracingPort::setTimerIntervalLine(Timer t, int ms) const {
+  return R"({"timer":")" + timerText(t) + R"(","interval":)" + std::to_string(ms) + "}";
+}
+
+std::string TracingPort::setTimerEnabledLine(Timer t, bool on) const {
+  return R"({"timer":")" + timerText(t) + R"(","enabled":)" + boolText(on) + "}";
+}
+
+std::string TracingPort::hidePointerLine() const { return R"({"cursor":-1})"; }
+
+std::string TracingPort::setFontSizeLine(int points) const {
+  return R"({"font":"size","v":)" + std::to_string(points) + "}";
+}
+
+std::string TracingPort::setFontColorLine(Rgb c) const { return R"({"font":"color","v":")" + colourText(c) + "\"}"; }
+
+// The label sizes itself to its caption, so its size is read back after the caption was set.
+std::string TracingPort::setCaptionLine(std::string_view text) const {
+  return R"({"caption":)" + jsonString(text) + R"(,"width":)" + std::to_string(width(named::StaticText1)) +
+         R"(,"height":)" + std::to_string(height(named::StaticText1)) + "}";
 }
 
 bool TracingPort::loadPicture(Sprite s, std::string_view file) {
@@ -108,77 +133,10 @@ Sprite TracingPort::createSprite() {
   return s;
 }
 
-void TracingPort::setPenColor(Rgb c) {
-  ForwardingPort::setPenColor(c);
-  write(R"({"pen":"color","v":")" + colourText(c) + "\"}");
-}
-
-void TracingPort::setPenWidth(int w) {
-  ForwardingPort::setPenWidth(w);
-  write(R"({"pen":"width","v":)" + std::to_string(w) + "}");
-}
-
-void TracingPort::setPenStyle(PenStyle s) {
-  ForwardingPort::setPenStyle(s);
-  write(R"({"pen":"style","v":")" + styleText(s) + "\"}");
-}
-
-void TracingPort::moveTo(int x, int y) {
-  ForwardingPort::moveTo(x, y);
-  write(R"({"moveto":)" + point(x, y) + "}");
-}
-
-void TracingPort::lineTo(int x, int y) {
-  ForwardingPort::lineTo(x, y);
-  write(R"({"lineto":)" + point(x, y) + "}");
-}
-
-void TracingPort::setPixel(int x, int y, Rgb c) {
-  ForwardingPort::setPixel(x, y, c);
-  write(R"({"pixel":)" + point(x, y) + R"(,"v":")" + colourText(c) + "\"}");
-}
-
 bool TracingPort::loadBitmap(std::string_view file) {
   const bool ok = ForwardingPort::loadBitmap(file);
   write(R"({"bitmap":)" + jsonString(file) + R"(,"ok":)" + boolText(ok) + "}");
   return ok;
-}
-
-void TracingPort::drawBitmap(int x, int y) {
-  ForwardingPort::drawBitmap(x, y);
-  write(R"({"draw":)" + point(x, y) + "}");
-}
-
-void TracingPort::setTimerInterval(Timer t, int ms) {
-  ForwardingPort::setTimerInterval(t, ms);
-  write(R"({"timer":")" + timerText(t) + R"(","interval":)" + std::to_string(ms) + "}");
-}
-
-void TracingPort::setTimerEnabled(Timer t, bool on) {
-  ForwardingPort::setTimerEnabled(t, on);
-  write(R"({"timer":")" + timerText(t) + R"(","enabled":)" + boolText(on) + "}");
-}
-
-void TracingPort::hidePointer() {
-  ForwardingPort::hidePointer();
-  write(R"({"cursor":-1})");
-}
-
-void TracingPort::setFontSize(int points) {
-  ForwardingPort::setFontSize(points);
-  write(R"({"font":"size","v":)" + std::to_string(points) + "}");
-}
-
-void TracingPort::setFontColor(Rgb c) {
-  ForwardingPort::setFontColor(c);
-  write(R"({"font":"color","v":")" + colourText(c) + "\"}");
-}
-
-// The label sizes itself to its caption, so its size is read back after the caption was set.
-void TracingPort::setCaption(std::string_view text) {
-  ForwardingPort::setCaption(text);
-  write(R"({"caption":)" + jsonString(text) + R"(,"width":)" + std::to_string(width(named::StaticText1)) +
-        R"(,"height":)" + std::to_string(height(named::StaticText1)) + "}");
 }
 
 }  // namespace tarvosh

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; a bad count; windows
 # destroyed from outside; a picture file turned into a pipe; the boxes of an empty folder closed by Enter; the
-# command line's count and second screen; no display, an 8-bit one, a stale Wayland one and a scale factor of 0;
-# a usage error with no display.
+# command line's count and second screen; one seed played twice on a clock the test moves; no display, an 8-bit
+# one, a stale Wayland one and a scale factor of 0; a usage error with no display.
 # Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
 set -euo pipefail
 
@@ -18,7 +18,7 @@ if [ ! -x "$program" ]; then
   echo "SKIP: $program is not installed (cmake --install <build> --prefix <build>/stage)"
   exit 77
 fi
-for tool in Xvfb xdotool import convert compare xdpyinfo xprop; do
+for tool in Xvfb xdotool import convert compare xdpyinfo xprop faketime; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/install-deps --test)"; exit 1; }
 done
 
@@ -334,6 +334,53 @@ for args in --help --version --list-screens "-n abc"; do
 done
 rm -rf "$runtime"
 echo "--help, --version, --list-screens, -n abc: their own output only"
+
+# The same seed and the same moves at the same ticks play the same game. The game's clock is libfaketime's,
+# frozen and moved on by a second at a time: each move is one tick, the ones it skips are not made up.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1 || true)
+[ -n "$faketime_library" ] || fail "libfaketime is missing (tools/install-deps --test)"
+clock=$(mktemp)
+seeded_game() {
+  local seed=$1 shot=$2 tick=0
+  echo "2026-01-01 00:00:00" >"$clock"
+  (cd / && LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
+    exec "$program" --seed "$seed" -n 30 --verbose 2>"$shots/seed-$seed.err") &
+  game_pid=$!
+  wall=$(find_window '^Tarvosh$') || fail "no play window with --seed $seed"
+  sleep 0.5
+  ticks() {
+    for _ in $(seq "$1"); do
+      tick=$((tick + 1))
+      printf '2026-01-01 00:%02d:%02d\n' $((tick / 60)) $((tick % 60)) >"$clock"
+      sleep 0.1
+    done
+  }
+  # With seed 42 a mosquito's corner lies under the swatter there at tick 10, away from the pointer.
+  ticks 10
+  xdotool mousemove 478 335
+  sleep 0.2
+  xdotool click 1
+  sleep 0.2
+  ticks 6
+  sleep 0.3
+  import -window root "$shot"
+  keys_to "$wall" key Escape
+  ticks 1
+  wait_for_exit
+  [ "$rc" = 0 ] || fail "Esc ended the game of seed $seed with exit code $rc"
+}
+seeded_game 42 "$shots/seed-42-a.png"
+seeded_game 42 "$shots/seed-42-b.png"
+seeded_game 43 "$shots/seed-43.png"
+rm -f "$clock"
+grep -qx 'tarvosh: seed 42' "$shots/seed-42.err" || fail "--verbose did not say the seed: $(cat "$shots/seed-42.err")"
+red=$(convert "$shots/seed-42-a.png" -fx '(r>0.6 && g<0.2 && b<0.2) ? 1 : 0' -colorspace gray -format '%[fx:mean*w*h]' info:)
+at_least "$red" 300 || fail "the swat of seed 42 splashed only $red red pixels: it missed"
+same=$(compare -metric AE "$shots/seed-42-a.png" "$shots/seed-42-b.png" null: 2>&1 || true)
+[ "$same" = 0 ] || fail "seed 42 played twice differs in $same pixels"
+other=$(compare -metric AE "$shots/seed-42-a.png" "$shots/seed-43.png" null: 2>&1 || true)
+at_least "$other" 1000 || fail "seeds 42 and 43 differ in only $other pixels"
+echo "--seed 42 twice: the same screen ($red red pixels of the swat); seed 43: $other pixels differ"
 
 # What leaves no display to play on, and a usage error with none: the documented exit code and the message
 # (one line for a display), no crash. An Xvfb of two screens: the first of 24-bit colour, the second of 8.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "window/play/play_insight.h"
 #include "window/shell/form1.h"
 
 namespace {
@@ -49,13 +50,17 @@ class RecordingSink final : public tarvosh::shell::WallSink {
   FlushLog& log_;
 };
 
-std::unique_ptr<TForm1> shownForm(std::uint8_t count, FlushLog* log = nullptr) {
-  auto form = log ? std::make_unique<TForm1>(count, nullptr,
+const tarvosh::window::PlayModel& modelOf(const TForm1& form) { return insightInto(form.game()).model; }
+const Swarm& swarmOf(const TForm1& form) { return insightInto(form.game()).swarm; }
+
+std::unique_ptr<TForm1> shownForm(std::uint8_t count, FlushLog* log = nullptr, const std::string& pictures = {}) {
+  const tarvosh::LaunchOptions launch{.count = count, .pictures = pictures};
+  auto form = log ? std::make_unique<TForm1>(launch, nullptr,
                                              [log](QWidget& w, QSize wall) {
                                                return std::make_unique<RecordingSink>(
                                                    tarvosh::shell::makeWallSink(w, wall), *log);
                                              })
-                  : std::make_unique<TForm1>(count);
+                  : std::make_unique<TForm1>(launch);
   form->showCoveringScreen();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   return form;
@@ -92,7 +97,7 @@ struct PaintWatch : QObject {
   std::vector<std::chrono::steady_clock::time_point> times;
 };
 
-QPoint swatterPlace(TForm1& form) { return {form.model().left(named::hlop), form.model().top(named::hlop)}; }
+QPoint swatterPlace(TForm1& form) { return {modelOf(form).left(named::hlop), modelOf(form).top(named::hlop)}; }
 
 // Picture error boxes on screen, whatever their parent.
 int openBoxes() {
@@ -120,8 +125,8 @@ TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {
   EXPECT_TRUE(form->isFullScreen());
   EXPECT_EQ(form->objectName(), "Form1");
   EXPECT_EQ(form->windowTitle(), "Tarvosh");
-  EXPECT_EQ(form->model().screenWidth(), screen.width());
-  EXPECT_EQ(form->model().screenHeight(), screen.height());
+  EXPECT_EQ(modelOf(*form).screenWidth(), screen.width());
+  EXPECT_EQ(modelOf(*form).screenHeight(), screen.height());
   EXPECT_EQ(form->cursor().shape(), Qt::BlankCursor);
 
   const struct {
@@ -176,33 +181,30 @@ TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
 
   const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect awayFromButtons(0, 0, 880, 800);
-  EXPECT_EQ(shown.copy(awayFromButtons), form->model().wall().copy(awayFromButtons));
-  EXPECT_EQ(shown.pixel(600, 400), form->model().wall().pixel(600, 400));
+  EXPECT_EQ(shown.copy(awayFromButtons), modelOf(*form).wall().copy(awayFromButtons));
+  EXPECT_EQ(shown.pixel(600, 400), modelOf(*form).wall().pixel(600, 400));
   EXPECT_NE(shown.pixel(600, 400), qRgb(255, 255, 255)) << "the swatter's mesh is under the pointer";
 }
 
-TEST(Form1, FlushesAtMostOncePerSystemPeriodAndShowsTheLastChange) {
+// The pacing itself is the presenter's, tested on an injected clock; here, on the real event loop,
+// the moves of a fast pointer go out together, and the last one shows.
+TEST(Form1, AFastPointersMovesGoOutTogetherAndTheLastOneShows) {
   FlushLog watch;
   auto form = shownForm(0, &watch);
   QTest::qWait(100);
   watch.clear();
-  const auto start = std::chrono::steady_clock::now();
-  for (int k = 0; k < 150; ++k) {  // a fast pointer: a move every millisecond or so
+  constexpr int moves = 150;
+  for (int k = 0; k < moves; ++k) {  // a move every millisecond or so
     QTest::mouseMove(form->windowHandle(), QPoint(300 + 2 * k, 300));
     QTest::qWait(1);
   }
   QTest::qWait(50);
-  const auto lasted = std::chrono::steady_clock::now() - start;
   ASSERT_GE(watch.times.size(), 2u);
-  for (std::size_t i = 1; i < watch.times.size(); ++i) {
-    // The timer may fire up to a millisecond early; never two flushes within one period.
-    EXPECT_GE(watch.times[i] - watch.times[i - 1], std::chrono::microseconds(14000)) << "flush " << i;
-  }
-  EXPECT_LE(static_cast<double>(watch.times.size()), lasted / std::chrono::microseconds(15625) + 1.0);
+  EXPECT_LT(watch.times.size(), std::size_t{moves / 2}) << "one flush a move";
   const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect awayFromButtons(0, 0, 880, 800);
-  EXPECT_EQ(shown.copy(awayFromButtons), form->model().wall().copy(awayFromButtons)) << "the last move shows";
-  EXPECT_EQ(swatterPlace(*form), QPoint(300 + 2 * 149 - 25, 275));
+  EXPECT_EQ(shown.copy(awayFromButtons), modelOf(*form).wall().copy(awayFromButtons)) << "the last move shows";
+  EXPECT_EQ(swatterPlace(*form), QPoint(300 + 2 * (moves - 1) - 25, 275));
 }
 
 TEST(Form1, TheWallChangingUnderAButtonDoesNotRepaintIt) {
@@ -226,17 +228,17 @@ TEST(Form1, TheWallChangingUnderAButtonDoesNotRepaintIt) {
 TEST(Form1, AButtonRepaintingItselfLeavesTheWallUnderItAlone) {
   auto form = shownForm(0);
   QTest::qWait(100);
-  ASSERT_FALSE(form->model().repaintPending());
+  ASSERT_FALSE(modelOf(*form).repaintPending());
   PaintWatch onForm(*form);
   for (QPushButton* b : {form->buttons().BitBtn1, form->buttons().Button1, form->buttons().Button2}) b->repaint();
   QTest::qWait(30);
   EXPECT_TRUE(onForm.painted.isEmpty()) << rectsOf(onForm.painted);
-  EXPECT_FALSE(form->model().repaintPending()) << "a button's repaint is no request to repaint the wall";
+  EXPECT_FALSE(modelOf(*form).repaintPending()) << "a button's repaint is no request to repaint the wall";
 }
 
 TEST(Form1, APressOnTheSwatterSwatsAndADoubleClickCountsAsAPress) {
   auto form = shownForm(0);
-  const Swarm& swarm = form->swarm();
+  const Swarm& swarm = swarmOf(*form);
   ASSERT_EQ(swarm.swatFrame, tarvosh::neverSwung) << "idle before the first swat";
   const QPoint onSwatter = swatterPlace(*form) + QPoint(2, 170);  // the white corner by the handle
   QTest::mousePress(form.get(), Qt::RightButton, {}, onSwatter);
@@ -259,17 +261,17 @@ TEST(Form1, APressOnTheSwatterSwatsAndADoubleClickCountsAsAPress) {
 
 TEST(Form1, TicksFlyTheMosquitoesAndButton1RunsTheBannerOnTimer2) {
   auto form = shownForm(5);
-  const tarvosh::Sprite first = form->swarm().sprite[1];
-  const QPoint start(form->model().left(first), form->model().top(first));
+  const tarvosh::Sprite first = swarmOf(*form).sprite[1];
+  const QPoint start(modelOf(*form).left(first), modelOf(*form).top(first));
   QTest::mouseClick(form->buttons().Button1, Qt::LeftButton);
-  ASSERT_TRUE(form->model().visible(named::StaticText1));
-  const int bannerStart = form->model().left(named::StaticText1);
+  ASSERT_TRUE(modelOf(*form).visible(named::StaticText1));
+  const int bannerStart = modelOf(*form).left(named::StaticText1);
   ASSERT_LT(bannerStart, 0) << "the banner comes in from the left";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->model().left(named::StaticText1) > bannerStart + 49; }, 2000));
-  EXPECT_NE(QPoint(form->model().left(first), form->model().top(first)), start) << "mosquito 1 moved";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->model().visible(named::StaticText1); }, 5000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return modelOf(*form).left(named::StaticText1) > bannerStart + 49; }, 2000));
+  EXPECT_NE(QPoint(modelOf(*form).left(first), modelOf(*form).top(first)), start) << "mosquito 1 moved";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !modelOf(*form).visible(named::StaticText1); }, 5000))
       << "the banner leaves the screen and Timer2 stops";
-  EXPECT_FALSE(form->model().timerEnabled(Timer::Timer2));
+  EXPECT_FALSE(modelOf(*form).timerEnabled(Timer::Timer2));
 }
 
 // The swing picture cannot be read; the rest picture can.
@@ -278,8 +280,7 @@ class FailingSwingPicture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka.bmp", folder.filePath("hlopushka.bmp")));
-    form = shownForm(0);
-    form->model().setPictureFolder(folder.path().toStdString());
+    form = shownForm(0, nullptr, folder.path().toStdString());
   }
 
   void swat() {
@@ -297,25 +298,25 @@ TEST_F(FailingSwingPicture, ShowsExactlyOneBoxWhileTheTicksGoOn) {
   swat();
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
   QMessageBox* box = form->failureBox();
-  EXPECT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
+  EXPECT_EQ(box->text(), folder.filePath("hlopushka2.bmp") + ": Cannot open file hlopushka2.bmp.");
   EXPECT_EQ(box->windowTitle(), "Tarvosh");
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == tarvosh::swingDone; }, 2000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return swarmOf(*form).swatFrame == tarvosh::swingDone; }, 2000))
       << "the ticks go on behind the box";
 
-  const int swatFrame = form->swarm().swatFrame;
+  const int swatFrame = swarmOf(*form).swatFrame;
   swat();  // the box holds the window's pointer
-  EXPECT_EQ(form->swarm().swatFrame, swatFrame);
+  EXPECT_EQ(swarmOf(*form).swatFrame, swatFrame);
   QTest::qWait(200);
   EXPECT_EQ(openBoxes(), 1);
 
   box->accept();
   QTest::qWait(50);
   swat();  // the swing picture fails again, with nothing loaded in between: no new box
-  ASSERT_LT(form->swarm().swatFrame, tarvosh::swingDone) << "the swing starts again";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == tarvosh::swingDone; }, 2000));
+  ASSERT_LT(swarmOf(*form).swatFrame, tarvosh::swingDone) << "the swing starts again";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return swarmOf(*form).swatFrame == tarvosh::swingDone; }, 2000));
   QTest::qWait(50);
   EXPECT_EQ(form->failureBox(), nullptr);
   EXPECT_EQ(openBoxes(), 0);
@@ -328,12 +329,41 @@ TEST_F(FailingSwingPicture, IsReportedAgainAfterALoadOfItWorked) {
   ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka2.bmp", folder.filePath("hlopushka2.bmp")));
   QTest::qWait(50);
   swat();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->swarm().swatFrame == tarvosh::swingDone; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return swarmOf(*form).swatFrame == tarvosh::swingDone; }, 2000));
   ASSERT_EQ(form->failureBox(), nullptr);
   ASSERT_TRUE(QFile::remove(folder.filePath("hlopushka2.bmp")));
   swat();
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
-  EXPECT_EQ(form->failureBox()->text(), "Cannot open file hlopushka2.bmp.");
+  EXPECT_EQ(form->failureBox()->text(), folder.filePath("hlopushka2.bmp") + ": Cannot open file hlopushka2.bmp.");
+}
+
+// The launch's seed and picture folder reach the game the window plays.
+TEST(Form1, StartsTheSameGameFromTheSameSeed) {
+  const auto start = [](std::uint64_t seed) {
+    const TForm1 form(tarvosh::LaunchOptions{.count = 6, .seed = seed});
+    const Swarm& swarm = swarmOf(form);
+    return std::vector<std::uint8_t>{swarm.stepX.begin(), swarm.stepX.end()};
+  };
+  EXPECT_EQ(start(42), start(42));
+  EXPECT_NE(start(42), start(43));
+}
+
+TEST(Form1, ReadsThePicturesFromTheLaunchsFolderAndNamesABrokenOneFromThere) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QFile::copy(TARVOSH_PICTURE_DIR "/hlopushka.bmp", folder.filePath("hlopushka.bmp")));
+  QFile broken(folder.filePath("hlopushka2.bmp"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("BM not a bitmap");
+  broken.close();
+  TForm1 form(tarvosh::LaunchOptions{.count = 0, .pictures = folder.path().toStdString()});
+  form.showCoveringScreen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QPoint onSwatter = swatterPlace(form) + QPoint(20, 20);
+  QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, onSwatter);
+  QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, onSwatter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.failureBox() != nullptr; }, 2000));
+  EXPECT_EQ(form.failureBox()->text(), folder.filePath("hlopushka2.bmp") + ": Bitmap image is not valid.");
 }
 
 // Run with two device pixels per logical pixel (see the CMakeLists).
@@ -342,13 +372,13 @@ TEST(HiDpi, PlaysInLogicalPixelsAndScalesTheWallUpCrisply) {
   const qreal ratio = form->devicePixelRatioF();
   if (ratio <= 1.0) GTEST_SKIP() << "needs a screen with a device pixel ratio above 1 (offscreen-hidpi.json)";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(form->model().screenWidth(), screen.width());
-  EXPECT_EQ(form->model().screenHeight(), screen.height());
+  EXPECT_EQ(modelOf(*form).screenWidth(), screen.width());
+  EXPECT_EQ(modelOf(*form).screenHeight(), screen.height());
 
   const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int k = qRound(ratio);
   ASSERT_EQ(shown.width(), screen.width() * k);
-  const QImage& wall = form->model().wall();
+  const QImage& wall = modelOf(*form).wall();
   const QRect swatter(swatterPlace(*form), QSize(45, 180));
   int mismatches = 0;
   for (int y = swatter.top(); y <= swatter.bottom(); ++y) {

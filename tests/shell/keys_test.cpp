@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "window/play/play_insight.h"
 #include "window/shell/form1.h"
 
 namespace {
 
 using tarvosh::shell::TForm1;
+
+const tarvosh::window::PlayModel& modelOf(const TForm1& form) { return insightInto(form.game()).model; }
 
 enum class Button { BitBtn1, Button1, Button2, none };
 
@@ -37,7 +40,7 @@ QPushButton* buttonOf(const TForm1& form, Button b) {
 }
 
 std::unique_ptr<TForm1> shownForm() {
-  auto form = std::make_unique<TForm1>(0);
+  auto form = std::make_unique<TForm1>(tarvosh::LaunchOptions{.count = 0});
   form->showCoveringScreen();
   EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
   return form;
@@ -150,7 +153,7 @@ TEST(KeysAfterAClick, EscClosesAfterAClickOnButton1MovedTheFocus) {
   ASSERT_EQ(QApplication::focusWidget(), form->buttons().BitBtn1) << "BitBtn1 has the focus when the window opens";
   QTest::mouseClick(form->buttons().Button1, Qt::LeftButton);
   ASSERT_EQ(QApplication::focusWidget(), form->buttons().Button1);
-  EXPECT_TRUE(form->model().timerEnabled(tarvosh::Timer::Timer2)) << "Button1 starts the banner";
+  EXPECT_TRUE(modelOf(*form).timerEnabled(tarvosh::Timer::Timer2)) << "Button1 starts the banner";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
 }

@@ -17,12 +17,16 @@
 
 #include <xcb/xcb.h>
 
+#include "window/play/play_insight.h"
 #include "window/shell/form1.h"
 
 namespace {
 
 namespace named = tarvosh::named;
 using tarvosh::shell::TForm1;
+
+const tarvosh::window::PlayModel& modelOf(const TForm1& form) { return insightInto(form.game()).model; }
+const tarvosh::Swarm& swarmOf(const TForm1& form) { return insightInto(form.game()).swarm; }
 
 // Differences between the screen and the wall outside the buttons, which are Qt's to draw.
 struct Difference {
@@ -46,9 +50,11 @@ Difference differenceOutsideButtons(const QImage& screen, const QImage& wall, co
 
 class ScreenShowsTheWall : public ::testing::Test {
  protected:
+  virtual std::string pictures() { return TARVOSH_PICTURE_DIR; }
+
   void SetUp() override {
-    form = std::make_unique<TForm1>(20);
-    form->model().setPictureFolder(TARVOSH_PICTURE_DIR);  // no error box over the wall unless asked for
+    // No error box over the wall unless a test asks for one with pictures of its own.
+    form = std::make_unique<TForm1>(tarvosh::LaunchOptions{.count = 20, .pictures = pictures()});
     form->showCoveringScreen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const QByteArray expected = qgetenv("TARVOSH_EXPECT_WALL_PATH");
@@ -99,7 +105,7 @@ class ScreenShowsTheWall : public ::testing::Test {
 
   Difference screenAgainstWall() {
     const QImage screen = grabScreen().convertToFormat(QImage::Format_RGB32);
-    const QImage& wall = form->model().wall();
+    const QImage& wall = modelOf(*form).wall();
     if (screen.size() != wall.size()) return {wall.width() * long{wall.height()}, QPoint(0, 0)};
     return differenceOutsideButtons(screen, wall, buttons);
   }
@@ -128,22 +134,22 @@ class ScreenShowsTheWall : public ::testing::Test {
   // Brings the swatter over a mosquito's top-left corner, the pointer above the mosquito, and
   // presses, all in one go so that nothing flies off meanwhile.
   bool swatAMosquito() {
-    const auto& m = form->model();
-    for (int n = 1; n <= form->swarm().mosquitoCount; ++n) {
-      const tarvosh::Sprite s = form->swarm().sprite[n];
+    const auto& m = modelOf(*form);
+    for (int n = 1; n <= swarmOf(*form).mosquitoCount; ++n) {
+      const tarvosh::Sprite s = swarmOf(*form).sprite[n];
       const QPoint pointer(m.left(s) + 10, m.top(s) - 20);
       if (!QRect(0, 0, 870, 560).contains(pointer)) continue;  // on the wall, clear of the buttons
       send(QEvent::MouseMove, pointer);
       if (!m.componentAt(pointer.x(), pointer.y()).isSwatter()) continue;
       send(QEvent::MouseButtonPress, pointer, Qt::RightButton);
       send(QEvent::MouseButtonRelease, pointer, Qt::RightButton);
-      if (form->swarm().swatFrame == 0) return true;
+      if (swarmOf(*form).swatFrame == 0) return true;
     }
     return false;
   }
 
   int bloodOnTheWall() const {
-    const QImage& wall = form->model().wall();
+    const QImage& wall = modelOf(*form).wall();
     int red = 0;
     for (int y = 0; y < wall.height(); ++y)
       for (int x = 0; x < wall.width(); ++x) {
@@ -202,20 +208,27 @@ TEST_F(ScreenShowsTheWall, AfterAWindowWasMappedOverItAndUnmappedAgain) {
   expectTheScreenShowsTheWall("after the expose");
 }
 
-TEST_F(ScreenShowsTheWall, AfterAnErrorBoxClosed) {
-  QTemporaryDir folder;  // every picture but the swing's, so that only its box comes, once
-  for (const char* file : {"hlopushka.bmp", "killed.ico", "pyatno.bmp"})
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVOSH_PICTURE_DIR "/") + file, folder.filePath(file)));
-  form->model().setPictureFolder(folder.path().toStdString());
-  const QPoint onSwatter(form->model().left(named::hlop) + 2, form->model().top(named::hlop) + 170);
-  for (int attempt = 0; attempt < 20 && form->swarm().swatFrame != 0; ++attempt) {
+// Every picture but the swing's, so that only its box comes, once.
+class ScreenWithoutTheSwingPicture : public ScreenShowsTheWall {
+ protected:
+  std::string pictures() override {
+    for (const char* file : {"hlopushka.bmp", "killed.ico", "pyatno.bmp"})
+      EXPECT_TRUE(QFile::copy(QStringLiteral(TARVOSH_PICTURE_DIR "/") + file, folder.filePath(file)));
+    return folder.path().toStdString();
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(ScreenWithoutTheSwingPicture, ShowsTheWallAfterAnErrorBoxClosed) {
+  const QPoint onSwatter(modelOf(*form).left(named::hlop) + 2, modelOf(*form).top(named::hlop) + 170);
+  for (int attempt = 0; attempt < 20 && swarmOf(*form).swatFrame != 0; ++attempt) {
     send(QEvent::MouseButtonPress, onSwatter, Qt::RightButton);  // a mosquito over it swallows the press
     send(QEvent::MouseButtonRelease, onSwatter, Qt::RightButton);
-    if (form->swarm().swatFrame != 0) QTest::qWait(50);
+    if (swarmOf(*form).swatFrame != 0) QTest::qWait(50);
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->failureBox() != nullptr; }, 2000));
   QMessageBox* box = form->failureBox();
-  ASSERT_EQ(box->text(), "Cannot open file hlopushka2.bmp.");
+  ASSERT_EQ(box->text(), folder.filePath("hlopushka2.bmp") + ": Cannot open file hlopushka2.bmp.");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
   QTest::qWait(300);
   box->accept();

@@ -19,19 +19,27 @@ TEST(TickClock, IntervalsBecomeWholeSystemPeriodsWithATenMillisecondFloor) {
   for (const auto& row : table) EXPECT_EQ(TickClock::periodFor(row.intervalMs), row.period) << row.intervalMs;
 }
 
-TEST(TickClock, TicksOnTheGridSoTheRateHoldsWhenTicksComeSlightlyLate) {
-  TickClock clock;
-  const TickClock::Clock::time_point t0{};
-  clock.start(t0, 2);
-  int ticks = 0;
-  // The event loop looks every 3 ms; each tick is taken up to 3 ms late, yet the grid does not slip.
-  for (auto now = t0; now < t0 + 1s; now += 3ms) {
-    if (!clock.due(now)) continue;
-    clock.take(now);
-    ++ticks;
+// Either timer's interval (2 ms and 1 ms, both below the floor) ticks 64 times a second, however
+// often the event loop looks: each tick is taken up to a look late, yet the grid does not slip.
+TEST(TickClock, SixtyFourTicksASecondOnTheGridWhenTicksComeSlightlyLate) {
+  const struct {
+    int intervalMs;
+    TickClock::Clock::duration look;
+  } table[] = {{2, 3ms}, {1, 3ms}, {2, 1ms}, {1, 7ms}, {2, 15ms}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.intervalMs << " ms, a look every " << row.look / 1us << " us");
+    TickClock clock;
+    const TickClock::Clock::time_point t0{};
+    clock.start(t0, row.intervalMs);
+    int ticks = 0;
+    for (auto now = t0; now < t0 + 1s + row.look; now += row.look) {  // up to the first look at or after 1 s
+      if (!clock.due(now)) continue;
+      clock.take(now);
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, 64);  // grid points 15.625 ms .. 1000 ms, the last taken at that look
+    EXPECT_EQ(clock.deadline(), t0 + 65 * 15625us);
   }
-  EXPECT_EQ(ticks, 63);  // grid points 15.625 ms .. 984.375 ms
-  EXPECT_EQ(clock.deadline(), t0 + 64 * 15625us);
 }
 
 TEST(TickClock, ALateTickIsTakenOnceAndTheMissedOnesAreNotMadeUp) {
@@ -45,6 +53,14 @@ TEST(TickClock, ALateTickIsTakenOnceAndTheMissedOnesAreNotMadeUp) {
   clock.take(late);
   EXPECT_EQ(clock.deadline(), t0 + 7 * 15625us);  // 109.375 ms, the first grid point after 100 ms
   EXPECT_FALSE(clock.due(late + 1ms));
+  // Looked at every millisecond after the stall, the ticks keep to the grid: no burst.
+  int soon = 0;
+  for (auto now = late + 1ms; now < late + 100ms; now += 1ms) {
+    if (!clock.due(now)) continue;
+    clock.take(now);
+    ++soon;
+  }
+  EXPECT_EQ(soon, 6);  // 109.375 .. 187.5 ms
 }
 
 TEST(TickClock, ATickTakenEarlyChangesNothing) {

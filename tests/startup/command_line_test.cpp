@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tarvosh/version.h"
 #include "window/startup/command_line.h"
 #include "window/startup/display_check.h"
 #include "window/shell/form1.h"
@@ -29,6 +31,9 @@ struct Case {
   const char* screen;             // for play
   const char* text;               // a part of what is printed
   std::optional<int> exitCode;    // once the display is open, and but for the screens' list before
+  std::optional<std::uint64_t> seed = std::nullopt;  // for play
+  const char* pictures = "";                          // for play
+  bool verbose = false;                               // for play
 };
 
 const Case cases[] = {
@@ -58,8 +63,27 @@ const Case cases[] = {
     {{"-display", ":1", "-n", "4"}, Action::play, 4, "", "", std::nullopt},
     {{"-style", "Fusion", "-reverse", "-qmljsdebugger=port:1", "-qwindowtitle", "x"}, Action::play, std::nullopt, "",
      "", std::nullopt},
+    {{"--seed", "0"}, Action::play, std::nullopt, "", "", std::nullopt, 0},
+    {{"--seed=18446744073709551615", "-n", "2"}, Action::play, 2, "", "", std::nullopt,
+     std::numeric_limits<std::uint64_t>::max()},
+    {{"--seed", "1", "--seed", "0042"}, Action::play, std::nullopt, "", "", std::nullopt, 42},
+    {{"--seed", "18446744073709551616"}, Action::usageError, {}, "", "from 0 to 18446744073709551615, not '1844", 2},
+    {{"--seed", "123456789012345678901"}, Action::usageError, {}, "", "not '123456789012345678901'", 2},
+    {{"--seed", "-1"}, Action::usageError, {}, "", "the seed must be a whole number", 2},
+    {{"--seed", "+1"}, Action::usageError, {}, "", "not '+1'", 2},
+    {{"--seed", "0x10"}, Action::usageError, {}, "", "not '0x10'", 2},
+    {{"--seed", "7 "}, Action::usageError, {}, "", "not '7 '", 2},
+    {{"--seed", ""}, Action::usageError, {}, "", "not ''", 2},
+    // The installed launcher names its folder first; the player's own comes after it and counts.
+    {{"--pictures", "/", "--pictures", "."}, Action::play, std::nullopt, "", "", std::nullopt, {}, "."},
+    {{"--pictures=/", "--verbose"}, Action::play, std::nullopt, "", "", std::nullopt, {}, "/", true},
+    {{"--pictures", "/no/such/folder"}, Action::usageError, {}, "", "no folder '/no/such/folder' for --pictures", 2},
+    {{"--pictures", "/dev/null"}, Action::usageError, {}, "", "no folder '/dev/null'", 2},
+    {{"--pictures", ""}, Action::usageError, {}, "", "--pictures needs a folder", 2},
     {{"-h"}, Action::print, {}, "", "Usage: tarvosh [options]", 0},
     {{"--help", "-n", "abc"}, Action::print, {}, "", "--list-screens", 0},
+    {{"--help"}, Action::print, {}, "", "--pictures <folder>", 0},
+    {{"--help"}, Action::print, {}, "", "0 to 100, without asking", 0},
     {{"-v"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
     {{"--version"}, Action::print, {}, "", "tarvosh " TARVOSH_VERSION "\n", 0},
     {{"--list-screens", "-n", "4"}, Action::listScreens, {}, "", "", 0},
@@ -86,8 +110,11 @@ TEST(CommandLine, EachOptionAndEachBadValue) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_TRUE(line.text.contains(QString::fromUtf8(c.text))) << line.text.toStdString();
     if (c.action == Action::play) {
-      EXPECT_EQ(line.count ? std::optional<int>(*line.count) : std::nullopt, c.count);
-      EXPECT_EQ(line.screen.toStdString(), c.screen);
+      EXPECT_EQ(line.launch.count ? std::optional<int>(*line.launch.count) : std::nullopt, c.count);
+      EXPECT_EQ(line.launch.screen.toStdString(), c.screen);
+      EXPECT_EQ(line.launch.seed, c.seed);
+      EXPECT_EQ(line.launch.pictures.string(), c.pictures);
+      EXPECT_EQ(line.launch.verbose, c.verbose);
     }
     EXPECT_EQ(endHere(line, false), c.action == Action::listScreens ? std::nullopt : c.exitCode);
     EXPECT_EQ(endHere(line, true), c.exitCode);
@@ -201,7 +228,7 @@ TEST(CommandLine, TheWindowCoversTheChosenScreen) {
   // Whichever of the two is not the primary one.
   QScreen* const side = QGuiApplication::screens().value(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen()) == 0 ? 1 : 0);
   ASSERT_NE(side, nullptr);
-  tarvosh::shell::TForm1 form(3, side);
+  tarvosh::shell::TForm1 form(tarvosh::LaunchOptions{.count = 3}, side);
   form.showCoveringScreen();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   EXPECT_EQ(form.screen(), side);

@@ -6,15 +6,6 @@
 namespace tarvosh::testing {
 
 namespace {
-std::string styleName(PenStyle s) {
-  switch (s) {
-    case PenStyle::solid: return "solid";
-    case PenStyle::dash: return "dash";
-    case PenStyle::dot: return "dot";
-  }
-  return "?";
-}
-
 std::string rgbText(Rgb c) {
   return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
@@ -97,7 +88,7 @@ void FakePort::setPenWidth(int w) {
 
 void FakePort::setPenStyle(PenStyle s) {
   penStyle = s;
-  record("pen style " + styleName(s));
+  record("pen style " + std::string(penStyleName(s)));
 }
 
 void FakePort::moveTo(int x, int y) {

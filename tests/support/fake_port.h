@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "swarm/port.h"
+#include "tests/support/quiet_port.h"
 
 namespace tarvosh::testing {
 
@@ -31,7 +31,7 @@ struct WallOp {
   friend bool operator==(const WallOp&, const WallOp&) = default;
 };
 
-class FakePort final : public Port {
+class FakePort final : public QuietPort {
  public:
   FakePort();
 

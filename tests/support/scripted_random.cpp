@@ -11,11 +11,6 @@ ScriptedRandom& ScriptedRandom::expect(std::uint32_t n, std::uint32_t v) {
   return *this;
 }
 
-ScriptedRandom& ScriptedRandom::expectEach(std::uint32_t n, std::initializer_list<std::uint32_t> values) {
-  for (auto v : values) expect(n, v);
-  return *this;
-}
-
 ScriptedRandom& ScriptedRandom::expectJitter(int k, int sign, std::uint32_t size) {
   expect(3, static_cast<std::uint32_t>(1 - sign));
   return expect(k > 0 ? static_cast<std::uint32_t>(k) : 0, size);

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <initializer_list>
 #include <utility>
 
 #include "swarm/random.h"
@@ -14,8 +13,6 @@ class ScriptedRandom final : public Random {
  public:
   // The next draw must be below(n) and returns v.
   ScriptedRandom& expect(std::uint32_t n, std::uint32_t v);
-  // Several draws of the same n.
-  ScriptedRandom& expectEach(std::uint32_t n, std::initializer_list<std::uint32_t> values);
   // The two draws of jitter(k) giving sign * size (sign -1, 0 or +1).
   ScriptedRandom& expectJitter(int k, int sign, std::uint32_t size);
   // Once the script is used up, further draws return 0 instead of failing (until the next expect()).

@@ -94,15 +94,9 @@ TEST(TracingPort, EscapesStringsAsJson) {
   }
 }
 
-TEST(TracingPort, WritesTheHeaderAndTheCallersEventsInOrder) {
-  testing::FakePort fake;
-  std::ostringstream out;
-  TracingPort tracer(fake, out);
-  tracer.header(1024, 768, 20, 18446744073709551615ull);
-  tracer.event(R"({"ev":"tick"})");
-  tracer.hidePointer();
-  EXPECT_EQ(out.str(), "{\"screen\":[1024,768],\"count\":20,\"seed\":18446744073709551615}\n"
-                       "{\"ev\":\"tick\"}\n{\"cursor\":-1}\n");
+TEST(TraceHeader, GivesTheScreenTheCountAndTheWholeSeed) {
+  EXPECT_EQ(traceHeader(1024, 768, 20, 18446744073709551615ull),
+            "{\"screen\":[1024,768],\"count\":20,\"seed\":18446744073709551615}");
 }
 
 TEST(TracingRandom, TracesEachDrawAndReturnsItAndDoesNotTraceTheSeeding) {
@@ -128,14 +122,14 @@ std::string traceOfARun(std::uint64_t seed) {
   Swarm swarm;
   swarm.mosquitoCount = 20;
   FormCreate(swarm, field);
-  port.header(fake.screenWidth(), fake.screenHeight(), swarm.mosquitoCount, generator.usedSeed());
+  out << traceHeader(fake.screenWidth(), fake.screenHeight(), swarm.mosquitoCount, generator.usedSeed()) << '\n';
   swarm.state[3] = Stuck;
   swarm.state[4] = Falling;
   swarm.state[5] = Diving;
   swarm.lastHitWasFlying = true;
   swarm.swatFrame = 0;
   for (int i = 0; i < 300; ++i) {
-    port.event(R"({"ev":"tick"})");
+    out << R"({"ev":"tick"})" << '\n';
     Timer1Timer(swarm, field);
   }
   return out.str();

@@ -51,9 +51,9 @@ TEST(ScenarioParser, EveryCommandWithCommentsBlanksAndCarriageReturns) {
   EXPECT_EQ(std::get<TickCommand>(s.commands[0]).rounds, 0);
   EXPECT_EQ(std::get<MoveCommand>(s.commands[1]).x, 799);
   EXPECT_EQ(std::get<MoveCommand>(s.commands[1]).y, 599);
-  EXPECT_EQ(std::get<PressCommand>(s.commands[2]).button, PointerButton::left);
-  EXPECT_EQ(std::get<ReleaseCommand>(s.commands[3]).button, PointerButton::middle);
-  EXPECT_EQ(std::get<PressCommand>(s.commands[4]).button, PointerButton::right);
+  EXPECT_EQ(std::get<PressCommand>(s.commands[2]).button, MouseButton::left);
+  EXPECT_EQ(std::get<ReleaseCommand>(s.commands[3]).button, MouseButton::middle);
+  EXPECT_EQ(std::get<PressCommand>(s.commands[4]).button, MouseButton::right);
   EXPECT_TRUE(std::holds_alternative<Button1Command>(s.commands[5]));
   EXPECT_EQ(std::get<SnapshotCommand>(s.commands[6]).file, "out/wall one.png");
   EXPECT_EQ(std::get<TickCommand>(s.commands[7]).rounds, 5);

@@ -8,6 +8,7 @@
 
 #include "tools/replay/game_rules.h"
 #include "tools/replay/session.h"
+#include "window/play/play_insight.h"
 
 namespace tarvosh::replay {
 namespace {
@@ -49,13 +50,13 @@ TEST(Soak, HundredThousandRoundsWithSwatsAndBanners) {
   int hits = 0;
   for (int round = 1; round <= rounds; ++round) {
     session.round();
-    const auto broken = brokenRule(session.swarm(), session.model(), 100, false);
+    const auto broken = brokenRule(session.game(), 100, false);
     ASSERT_EQ(broken, "") << "after round " << round;
     if (round % swatEvery == 0) {
       session.move(static_cast<int>(points.below(1920)), static_cast<int>(points.below(1080)));
-      if (session.press(PointerButton::left).isSwatter()) ++swatterPresses;
-      hits += justHit(session.swarm());
-      session.release(PointerButton::left);
+      if (session.press(MouseButton::left).isSwatter()) ++swatterPresses;
+      hits += justHit(tarvosh::window::insightInto(session.game()).swarm);
+      session.release(MouseButton::left);
     }
     if (round % bannerEvery == 0) session.button1();
     ASSERT_EQ(session.takeFailures(), std::vector<std::string>{}) << "after round " << round;

@@ -9,9 +9,9 @@
 namespace {
 
 using tarvosh::window::FailureReports;
-using tarvosh::window::LoadError;
+using tarvosh::window::LoadOutcome;
 
-LoadError cannotOpen(const std::string& file) { return {file, "Cannot open file " + file}; }
+LoadOutcome cannotOpen(const std::string& file) { return {file, "Cannot open file " + file + "."}; }
 
 std::vector<std::string> drain(FailureReports& reports) {
   std::vector<std::string> files;
@@ -39,10 +39,10 @@ TEST(FailureReports, ReportsAgainOnlyAfterALoadOfThatFileWorked) {
   EXPECT_EQ(drain(reports), std::vector<std::string>{"killed.ico"});
   reports.loadWorked("killed.ico");
   reports.loadWorked("killed.ico");
-  reports.loadFailed({"killed.ico", "Icon image is not valid"});
+  reports.loadFailed({"killed.ico", "Icon image is not valid."});
   const auto again = reports.next();
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->message, "Icon image is not valid");
+  EXPECT_EQ(again->message, "Icon image is not valid.");
 }
 
 TEST(FailureReports, QueuesFilesInTheOrderTheyFirstFailed) {
@@ -58,7 +58,7 @@ TEST(FailureReports, AFailureWaitingToBeShownQueuesAgainAfterALaterSuccess) {
   FailureReports reports;
   reports.loadFailed(cannotOpen("pyatno.bmp"));
   reports.loadWorked("pyatno.bmp");
-  reports.loadFailed({"pyatno.bmp", "Bitmap image is not valid"});
+  reports.loadFailed({"pyatno.bmp", "Bitmap image is not valid."});
   EXPECT_EQ(drain(reports), (std::vector<std::string>{"pyatno.bmp", "pyatno.bmp"}));
 }
 

@@ -63,8 +63,8 @@ struct BadFile {
 void PrintTo(const BadFile& b, std::ostream* out) { *out << b.name; }
 
 const std::string cannotOpen = "Cannot open file ";
-const std::string badBitmap = "Bitmap image is not valid";
-const std::string badIcon = "Icon image is not valid";
+const std::string badBitmap = "Bitmap image is not valid.";
+const std::string badIcon = "Icon image is not valid.";
 
 std::string in(const PictureFolder& f, const std::string& name) { return f.path() + "/" + name; }
 
@@ -75,9 +75,9 @@ void makeLink(const PictureFolder& f, const std::string& name, const std::string
 }
 
 const BadFile badFiles[] = {
-    {"missing", "hlopushka.bmp", cannotOpen + "hlopushka.bmp", [](const PictureFolder&) {}},
-    {"missingNamedAsPassed", "./Killed.ICO", cannotOpen + "./Killed.ICO", [](const PictureFolder&) {}},
-    {"directory", "pyatno.bmp", cannotOpen + "pyatno.bmp",
+    {"missing", "hlopushka.bmp", cannotOpen + "hlopushka.bmp.", [](const PictureFolder&) {}},
+    {"missingNamedAsPassed", "./Killed.ICO", cannotOpen + "./Killed.ICO.", [](const PictureFolder&) {}},
+    {"directory", "pyatno.bmp", cannotOpen + "pyatno.bmp.",
      [](const PictureFolder& f) { ASSERT_TRUE(QDir(QString::fromStdString(f.path())).mkdir("pyatno.bmp")); }},
     {"emptyBitmap", "empty.bmp", badBitmap, [](const PictureFolder& f) { f.write("empty.bmp", {}); }},
     {"emptyIcon", "empty.ico", badIcon, [](const PictureFolder& f) { f.write("empty.ico", {}); }},
@@ -106,19 +106,19 @@ const BadFile badFiles[] = {
     {"hugeBitmap", "huge.bmp", badBitmap, [](const PictureFolder& f) { f.write("huge.bmp", hugeBitmap()); }},
     {"hugeIcon", "huge.ico", badIcon, [](const PictureFolder& f) { f.write("huge.ico", hugeIcon()); }},
     // A pipe with no writer would block the open for ever; a device would be read for ever.
-    {"namedPipe", "hlopushka2.bmp", cannotOpen + "hlopushka2.bmp",
+    {"namedPipe", "hlopushka2.bmp", cannotOpen + "hlopushka2.bmp.",
      [](const PictureFolder& f) { makeFifo(f, "hlopushka2.bmp"); }},
-    {"namedPipeIcon", "killed.ico", cannotOpen + "killed.ico", [](const PictureFolder& f) { makeFifo(f, "killed.ico"); }},
-    {"device", "killed.ico", cannotOpen + "killed.ico", [](const PictureFolder& f) { makeLink(f, "killed.ico", "/dev/zero"); }},
-    {"symlinkToDevice", "pyatno.bmp", cannotOpen + "pyatno.bmp",
+    {"namedPipeIcon", "killed.ico", cannotOpen + "killed.ico.", [](const PictureFolder& f) { makeFifo(f, "killed.ico"); }},
+    {"device", "killed.ico", cannotOpen + "killed.ico.", [](const PictureFolder& f) { makeLink(f, "killed.ico", "/dev/zero"); }},
+    {"symlinkToDevice", "pyatno.bmp", cannotOpen + "pyatno.bmp.",
      [](const PictureFolder& f) { makeLink(f, "pyatno.bmp", "/dev/urandom"); }},
-    {"symlinkLoop", "loop.ico", cannotOpen + "loop.ico", [](const PictureFolder& f) { makeLink(f, "loop.ico", "loop.ico"); }},
+    {"symlinkLoop", "loop.ico", cannotOpen + "loop.ico.", [](const PictureFolder& f) { makeLink(f, "loop.ico", "loop.ico"); }},
     // Small on the disk, huge once decoded: refused from their headers.
     {"giantRleBitmap", "hlopushka.bmp", badBitmap,
      [](const PictureFolder& f) { f.write("hlopushka.bmp", tarvosh::testing::rleBitmap(4096, 4096)); }},
     {"giantPngIcon", "killed.ico", badIcon,
      [](const PictureFolder& f) { f.write("killed.ico", tarvosh::testing::giantPngIcon(2560)); }},
-    {"unknownExtension", "hlopushka.png", "Unknown picture file extension (.png)",
+    {"unknownExtension", "hlopushka.png", "Unknown picture file extension (.png).",
      [](const PictureFolder& f) { f.write("hlopushka.png", encoded(sample({32, 32}), "PNG")); }},
 };
 
@@ -139,7 +139,7 @@ TEST_P(BadPictureFile, GivesItsMessageAndLeavesTheOldPicture) {
     EXPECT_FALSE(m.loadPicture(s, bad.file));
     EXPECT_EQ(m.picture(s), before) << spriteName(s);
     EXPECT_EQ(QSize(m.width(s), m.height(s)), size);
-    EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadError>{{bad.file, bad.message}})) << spriteName(s);
+    EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadOutcome>{{bad.file, bad.message}})) << spriteName(s);
   }
   EXPECT_FALSE(m.repaintPending()) << "a failed load changes nothing on the wall";
 }
@@ -162,9 +162,9 @@ TEST(BadBitmapForTheWall, IsReportedAndDrawsNothing) {
     m.drawBitmap(5, 5);
     EXPECT_EQ(countOtherThan(m.wall(), m.wall().rect(), whiteRgb), 0) << file;
   }
-  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadError>{{"noise.bmp", badBitmap},
+  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadOutcome>{{"noise.bmp", badBitmap},
                                                          {"huge.bmp", badBitmap},
-                                                         {"absent.bmp", cannotOpen + "absent.bmp"}}));
+                                                         {"absent.bmp", cannotOpen + "absent.bmp."}}));
 }
 
 // No component shows more than the screen, so a larger picture is refused before it is decoded.
@@ -203,7 +203,7 @@ TEST(UnreadablePictureFile, CannotBeOpened) {
   PlayModel m(64, 64);
   m.setPictureFolder(folder.path());
   EXPECT_FALSE(m.loadPicture(named::hlop, "locked.bmp"));
-  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadError>{{"locked.bmp", cannotOpen + "locked.bmp"}}));
+  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadOutcome>{{"locked.bmp", cannotOpen + "locked.bmp."}}));
 }
 
 TEST(PictureFile, IsReadAfreshAtEveryLoadWithTheExtensionInAnyCase) {
@@ -251,7 +251,7 @@ TEST_P(PictureFileDated, IsDecodedOnceWhileUnchanged) {
   EXPECT_EQ(m.picture(named::hlop).pixel(3, 3), argb(blue));
   std::filesystem::remove(path);
   EXPECT_FALSE(m.loadPicture(named::hlop, "hlopushka.bmp"));
-  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadError>{{"hlopushka.bmp", cannotOpen + "hlopushka.bmp"}}));
+  EXPECT_EQ(m.takeLoadErrors(), (std::vector<LoadOutcome>{{"hlopushka.bmp", cannotOpen + "hlopushka.bmp."}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsFromNow, PictureFileDated, ::testing::Values(-60, 365 * 24 * 3600),

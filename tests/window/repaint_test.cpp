@@ -216,6 +216,23 @@ TEST_F(Transparency, TheKeyIsTheBottomLeftColourNotWhite) {
   EXPECT_EQ(pixelAt(m, 60, 30), argb(green));
 }
 
+// Every swing loads the same swatter file again; the picture cache hands out copies of one picture,
+// and its keyed face is made once for them all, anew only for another shown size.
+TEST(KeyedFace, IsMadeOncePerPictureAndShownSizeAndSharedByItsCopies) {
+  const Picture swatter = bitmapPicture(plainImage(QSize(60, 200), white, green));
+  const Picture handedOutAgain = swatter;
+  const auto first = faceOf(swatter, true, QSize(45, 180));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->size(), QSize(45, 180));
+  EXPECT_EQ(faceOf(handedOutAgain, true, QSize(45, 180)), first);
+  const auto smaller = faceOf(handedOutAgain, true, QSize(20, 30));
+  EXPECT_EQ(smaller->size(), QSize(20, 30)) << "not the face kept for the larger box";
+  EXPECT_EQ(faceOf(swatter, false), swatter.face) << "unkeyed, the picture's own face";
+  const Picture other = bitmapPicture(plainImage(QSize(60, 200), white, green));
+  EXPECT_NE(faceOf(other, true, QSize(45, 180)), faceOf(swatter, true, QSize(45, 180)))
+      << "a picture decoded anew is keyed anew";
+}
+
 TEST(BuiltInTransparency, TheSwattersWhiteLetsTheSplatShowAndMarksDrawnLaterLieOnTop) {
   PlayModel m(120, 220);
   m.setLeft(named::hlop, 0);

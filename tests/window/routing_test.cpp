@@ -7,9 +7,17 @@
 
 #include "wall_checks.h"
 #include "window/play/play.h"
+#include "window/play/play_insight.h"
 
 namespace tarvosh::window::testing {
 namespace {
+
+PlaySetUp smallScreen() {
+  PlaySetUp setUp;
+  setUp.screenWidth = 640;
+  setUp.screenHeight = 480;
+  return setUp;
+}
 
 // The swatter at its design place (168, 168), a mosquito on the bare wall at (300, 50), another
 // over the swatter's handle at (180, 300).
@@ -27,35 +35,35 @@ class Routing : public ::testing::Test {
     return s;
   }
   QPoint swatter() const { return {m.left(named::hlop), m.top(named::hlop)}; }
-  Play play{640, 480};
-  PlayModel& m = play.model();
+  Play play{smallScreen()};
+  PlayModel& m = insightInto(play).model;
   Sprite away = 0;
   Sprite onHandle = 0;
 };
 
 TEST_F(Routing, AMoveOverTheBareWindowPutsTheSwattersPointUnderThePointer) {
-  EXPECT_EQ(play.move(400, 400).name(), "window");
+  EXPECT_EQ(play.move(400, 400).routed.name(), "window");
   EXPECT_EQ(swatter(), QPoint(375, 375));
 }
 
 TEST_F(Routing, AMoveOverTheSwatterDoesTheSame) {
-  const RouteTarget to = play.move(200, 190);  // 32, 22 inside the box
+  const RouteTarget to = play.move(200, 190).routed;  // 32, 22 inside the box
   EXPECT_TRUE(to.isSwatter());
   EXPECT_EQ(swatter(), QPoint(175, 165));
-  EXPECT_TRUE(play.move(178, 168).isSwatter()) << "the point is under the pointer still";
+  EXPECT_TRUE(play.move(178, 168).routed.isSwatter()) << "the point is under the pointer still";
   EXPECT_EQ(swatter(), QPoint(153, 143));
 }
 
 TEST_F(Routing, AFastMoveOffTheSwatterOntoTheBareWindowBringsItBack) {
-  EXPECT_EQ(play.move(10, 460).name(), "window");
+  EXPECT_EQ(play.move(10, 460).routed.name(), "window");
   EXPECT_EQ(swatter(), QPoint(-15, 435));
 }
 
 TEST_F(Routing, AMoveOntoAMosquitoLeavesTheSwatterBehind) {
-  EXPECT_EQ(play.move(310, 60).sprite, away);
-  EXPECT_EQ(play.move(331, 81).sprite, away) << "its last pixel";
+  EXPECT_EQ(play.move(310, 60).routed.sprite, away);
+  EXPECT_EQ(play.move(331, 81).routed.sprite, away) << "its last pixel";
   EXPECT_EQ(swatter(), QPoint(168, 168));
-  EXPECT_EQ(play.move(332, 81).name(), "window") << "one past its box";
+  EXPECT_EQ(play.move(332, 81).routed.name(), "window") << "one past its box";
   EXPECT_EQ(swatter(), QPoint(307, 56));
 }
 
@@ -63,30 +71,30 @@ TEST_F(Routing, APressOnTheSwattersWhiteCornerSwats) {
   const QImage& picture = m.picture(named::hlop);
   ASSERT_EQ(picture.pixel(0, 0), picture.pixel(0, picture.height() - 1)) << "the corner is transparent";
   for (MouseButton b : {MouseButton::left, MouseButton::right, MouseButton::middle}) {
-    EXPECT_TRUE(play.press(b, 168, 168).isSwatter());
+    EXPECT_TRUE(play.press(b, 168, 168).routed.isSwatter());
     play.release(b, 168, 168);
   }
-  EXPECT_TRUE(play.press(MouseButton::right, 212, 347).isSwatter()) << "the opposite corner";
-  EXPECT_EQ(play.press(MouseButton::right, 213, 347).name(), "window");
+  EXPECT_TRUE(play.press(MouseButton::right, 212, 347).routed.isSwatter()) << "the opposite corner";
+  EXPECT_EQ(play.press(MouseButton::right, 213, 347).routed.name(), "window");
 }
 
 TEST_F(Routing, APressOverAMosquitoOnTheSwatterGoesToTheMosquito) {
-  EXPECT_EQ(play.press(MouseButton::right, 190, 310).sprite, onHandle);
-  EXPECT_EQ(play.press(MouseButton::right, 190, 300).sprite, onHandle) << "its top edge";
-  EXPECT_TRUE(play.press(MouseButton::right, 190, 299).isSwatter());
+  EXPECT_EQ(play.press(MouseButton::right, 190, 310).routed.sprite, onHandle);
+  EXPECT_EQ(play.press(MouseButton::right, 190, 300).routed.sprite, onHandle) << "its top edge";
+  EXPECT_TRUE(play.press(MouseButton::right, 190, 299).routed.isSwatter());
 }
 
 TEST_F(Routing, AfterALeftPressOnTheSwatterItFollowsAcrossMosquitoesAndOtherPressesSwat) {
-  ASSERT_TRUE(play.press(MouseButton::left, 190, 200).isSwatter());
-  EXPECT_TRUE(play.move(310, 60).isSwatter()) << "over a mosquito";
+  ASSERT_TRUE(play.press(MouseButton::left, 190, 200).routed.isSwatter());
+  EXPECT_TRUE(play.move(310, 60).routed.isSwatter()) << "over a mosquito";
   EXPECT_EQ(swatter(), QPoint(285, 35));
-  EXPECT_TRUE(play.press(MouseButton::right, 600, 460).isSwatter()) << "anywhere";
-  EXPECT_TRUE(play.press(MouseButton::middle, 310, 60).isSwatter());
+  EXPECT_TRUE(play.press(MouseButton::right, 600, 460).routed.isSwatter()) << "anywhere";
+  EXPECT_TRUE(play.press(MouseButton::middle, 310, 60).routed.isSwatter());
   play.release(MouseButton::right, 600, 460);
-  EXPECT_TRUE(play.move(600, 460).isSwatter()) << "a right release ends nothing";
+  EXPECT_TRUE(play.move(600, 460).routed.isSwatter()) << "a right release ends nothing";
   play.release(MouseButton::left, 600, 460);
   m.setLeft(named::hlop, 0);
-  EXPECT_EQ(play.move(310, 60).sprite, away) << "routed by position after the release";
+  EXPECT_EQ(play.move(310, 60).routed.sprite, away) << "routed by position after the release";
   EXPECT_EQ(m.left(named::hlop), 0);
 }
 
@@ -101,13 +109,13 @@ class LeftPressOnASwallower : public Routing, public ::testing::WithParamInterfa
 
 TEST_P(LeftPressOnASwallower, NothingFollowsUntilTheRelease) {
   const Sprite s = GetParam().show(m, away);
-  ASSERT_EQ(play.press(MouseButton::left, 310, 60).sprite, s);
-  EXPECT_EQ(play.move(400, 400).sprite, s) << "over the bare window";
-  EXPECT_EQ(play.move(190, 200).sprite, s) << "over the swatter";
+  ASSERT_EQ(play.press(MouseButton::left, 310, 60).routed.sprite, s);
+  EXPECT_EQ(play.move(400, 400).routed.sprite, s) << "over the bare window";
+  EXPECT_EQ(play.move(190, 200).routed.sprite, s) << "over the swatter";
   EXPECT_EQ(swatter(), QPoint(168, 168));
-  EXPECT_EQ(play.press(MouseButton::right, 190, 200).sprite, s) << "no swat";
+  EXPECT_EQ(play.press(MouseButton::right, 190, 200).routed.sprite, s) << "no swat";
   play.release(MouseButton::left, 190, 200);
-  EXPECT_TRUE(play.move(190, 200).isSwatter());
+  EXPECT_TRUE(play.move(190, 200).routed.isSwatter());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,21 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Routing, AfterALeftPressOnTheBareWindowEveryMoveRunsFormMouseMoveAndPressesDoNotSwat) {
-  ASSERT_EQ(play.press(MouseButton::left, 500, 400).name(), "window");
-  EXPECT_EQ(play.move(310, 60).name(), "window") << "over a mosquito";
+  ASSERT_EQ(play.press(MouseButton::left, 500, 400).routed.name(), "window");
+  EXPECT_EQ(play.move(310, 60).routed.name(), "window") << "over a mosquito";
   EXPECT_EQ(swatter(), QPoint(285, 35));
-  EXPECT_EQ(play.move(290, 150).name(), "window") << "over the swatter";
+  EXPECT_EQ(play.move(290, 150).routed.name(), "window") << "over the swatter";
   EXPECT_EQ(swatter(), QPoint(265, 125));
-  EXPECT_EQ(play.press(MouseButton::right, 270, 130).name(), "window");
-  EXPECT_EQ(play.press(MouseButton::middle, 270, 130).name(), "window");
+  EXPECT_EQ(play.press(MouseButton::right, 270, 130).routed.name(), "window");
+  EXPECT_EQ(play.press(MouseButton::middle, 270, 130).routed.name(), "window");
   play.release(MouseButton::left, 270, 130);
-  EXPECT_TRUE(play.press(MouseButton::right, 270, 130).isSwatter());
+  EXPECT_TRUE(play.press(MouseButton::right, 270, 130).routed.isSwatter());
 }
 
 TEST_F(Routing, RightAndMiddlePressesDoNotCapture) {
   for (MouseButton b : {MouseButton::right, MouseButton::middle}) {
-    EXPECT_EQ(play.press(b, 310, 60).sprite, away);
-    EXPECT_EQ(play.move(400, 400).name(), "window");
+    EXPECT_EQ(play.press(b, 310, 60).routed.sprite, away);
+    EXPECT_EQ(play.move(400, 400).routed.name(), "window");
     EXPECT_EQ(swatter(), QPoint(375, 375));
     m.setLeft(named::hlop, 168);
     m.setTop(named::hlop, 168);
@@ -156,37 +164,40 @@ TEST_F(Routing, RightAndMiddlePressesDoNotCapture) {
 }
 
 TEST_F(Routing, CancellingTheCaptureRoutesByPositionAgain) {
-  ASSERT_EQ(play.press(MouseButton::left, 310, 60).sprite, away);
+  ASSERT_EQ(play.press(MouseButton::left, 310, 60).routed.sprite, away);
   m.cancelCapture();
-  EXPECT_EQ(play.move(400, 400).name(), "window");
+  EXPECT_EQ(play.move(400, 400).routed.name(), "window");
   EXPECT_EQ(swatter(), QPoint(375, 375));
 }
 
 TEST_F(Routing, HiddenComponentsNeverReceiveEvents) {
   m.setVisible(away, false);
-  EXPECT_EQ(play.press(MouseButton::right, 310, 60).name(), "window");
-  EXPECT_EQ(play.press(MouseButton::right, 5, 5).name(), "window") << "the holders at (0, 0)";
+  EXPECT_EQ(play.press(MouseButton::right, 310, 60).routed.name(), "window");
+  EXPECT_EQ(play.press(MouseButton::right, 5, 5).routed.name(), "window") << "the holders at (0, 0)";
   m.setLeft(named::pyatno, 400);
   m.setTop(named::pyatno, 300);
-  EXPECT_EQ(play.press(MouseButton::right, 410, 310).name(), "window") << "the hidden splat";
+  EXPECT_EQ(play.press(MouseButton::right, 410, 310).routed.name(), "window") << "the hidden splat";
   m.setVisible(named::hlop, false);
-  EXPECT_EQ(play.press(MouseButton::right, 190, 200).name(), "window") << "a hidden swatter";
+  EXPECT_EQ(play.press(MouseButton::right, 190, 200).routed.name(), "window") << "a hidden swatter";
 }
 
 TEST_F(Routing, TheNewestMosquitoIsOnTop) {
   const Sprite newer = place(310, 60);
-  EXPECT_EQ(play.press(MouseButton::right, 320, 70).sprite, newer);
-  EXPECT_EQ(play.press(MouseButton::right, 305, 55).sprite, away);
-  EXPECT_EQ(RouteTarget(play.press(MouseButton::right, 320, 70)).name(), "m3");
+  EXPECT_EQ(play.press(MouseButton::right, 320, 70).routed.sprite, newer);
+  EXPECT_EQ(play.press(MouseButton::right, 305, 55).routed.sprite, away);
+  EXPECT_EQ(play.press(MouseButton::right, 320, 70).routed.name(), "m3");
 }
 
 // The handlers write through the game's port, so a traced game shows the swatter's moves.
 TEST(TracedRouting, TheSwattersMovesAreTracedAsTheHandlersWriteThem) {
   std::ostringstream trace;
-  Play play(640, 480, 1, &trace);
+  PlaySetUp traced = smallScreen();
+  traced.seed = 1;
+  traced.trace = &trace;
+  Play play(traced);
   play.move(400, 400);
   play.move(380, 380);  // over the swatter now at (375, 375)
-  EXPECT_EQ(QPoint(play.model().left(named::hlop), play.model().top(named::hlop)), QPoint(355, 355));
+  EXPECT_EQ(QPoint(insightInto(play).model.left(named::hlop), insightInto(play).model.top(named::hlop)), QPoint(355, 355));
   EXPECT_EQ(trace.str(), "{\"left\":\"hlop\",\"v\":375}\n{\"top\":\"hlop\",\"v\":375}\n"
                          "{\"left\":\"hlop\",\"v\":355}\n{\"top\":\"hlop\",\"v\":355}\n");
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "swarm/forwarding_port.h"
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
 #include "swarm/tick.h"
@@ -10,6 +11,41 @@
 
 namespace tarvosh::window::testing {
 namespace {
+
+// Where the swarm drew on the wall through the port: its lines (as their pen-wide bounding boxes),
+// pixels and bitmaps.
+class MarkAreas final : public ForwardingPort {
+ public:
+  explicit MarkAreas(Port& inner) : ForwardingPort(inner) {}
+  void setPenWidth(int w) override {
+    penWidth_ = w;
+    ForwardingPort::setPenWidth(w);
+  }
+  void moveTo(int x, int y) override {
+    pen_ = QPoint(x, y);
+    ForwardingPort::moveTo(x, y);
+  }
+  void lineTo(int x, int y) override {
+    const int half = penWidth_ / 2 + 1;
+    area += QRect(pen_, QPoint(x, y)).normalized().adjusted(-half, -half, half, half);
+    pen_ = QPoint(x, y);
+    ForwardingPort::lineTo(x, y);
+  }
+  void setPixel(int x, int y, Rgb c) override {
+    area += QRect(x, y, 1, 1);
+    ForwardingPort::setPixel(x, y, c);
+  }
+  void drawBitmap(int x, int y) override {
+    area += QRect(QPoint(x, y), bitmapSize_);
+    ForwardingPort::drawBitmap(x, y);
+  }
+  QRegion area;
+
+ private:
+  QPoint pen_;
+  int penWidth_ = 1;
+  QSize bitmapSize_ = QImage(TARVOSH_PICTURE_DIR "/pyatno.bmp").size();  // the only bitmap the swarm draws
+};
 
 // The real swarm created with `count` mosquitoes on a full-size model that reads the built pictures.
 struct SwarmOnWall {
@@ -21,12 +57,13 @@ struct SwarmOnWall {
   PlayModel m{1920, 1080};
   Generator random{20240611};
   Swarm swarm;
-  Field field{m, random};
+  MarkAreas marks{m};
+  Field field{marks, random};
 };
 
 TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMarks) {
   SwarmOnWall run(20);
-  auto& [m, random, swarm, field] = run;
+  auto& [m, random, swarm, marks, field] = run;
   EXPECT_TRUE(m.pointerHidden());
   m.repaint();
   for (int tick = 1; tick <= 500; ++tick) {
@@ -56,6 +93,17 @@ TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMar
   for (int y = 0; y < 1080; ++y)
     for (int x = 0; x < 1920; ++x) red += qRed(wall.pixel(x, y)) > 150 && qGreen(wall.pixel(x, y)) < 60;
   EXPECT_GT(red, 200) << "the splash and the fall left blood on the wall";
+
+  // Anything else would be a trail: a sprite left where it was, or drawn where it never was.
+  QRegion shown = marks.area;
+  for (Sprite s = 0; s < firstMosquitoSprite + swarm.mosquitoCount; ++s)
+    if (m.visible(s)) shown += QRect(m.left(s), m.top(s), m.width(s), m.height(s));
+  int strays = 0;
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) strays += wall.pixel(x, y) != whiteRgb && !shown.contains(QPoint(x, y));
+  EXPECT_EQ(strays, 0) << "non-white pixels away from every visible component and every mark";
+  EXPECT_LT(countOtherThan(wall, wall.rect(), whiteRgb), 1920 * 1080 / 10)
+      << "the wall is mostly white";
 }
 
 // The host flushes the change list rectangle by rectangle, one request each: for a hundred
@@ -63,7 +111,7 @@ TEST(SwarmRun, TwentyMosquitoesFor500TicksLeaveTheWallWhiteButForThemAndTheirMar
 // that changed.
 TEST(SwarmRun, AHundredFlyingMosquitoesFlushAboutARectangleEachATick) {
   SwarmOnWall run(100);
-  auto& [m, random, swarm, field] = run;
+  auto& [m, random, swarm, marks, field] = run;
   m.repaint();
   m.takeChangedRects();
   std::size_t most = 0;

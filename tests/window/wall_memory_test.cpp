@@ -86,7 +86,6 @@ TEST(WallMemory, NothingIsWrittenBeforeTheDisplayHasRead) {
     memory.sent();
     write.write(m);
     EXPECT_EQ(memory.waits, ++waits);
-    EXPECT_FALSE(memory.beingRead());
     write.write(m);
     EXPECT_EQ(memory.waits, waits) << "nothing sent since";
   }

@@ -38,11 +38,11 @@ void writeFile(const std::string& name, const std::uint8_t* data, std::size_t si
 void requireOneRecord(bool loaded) {
   const auto loads = world->model->takeLoads();
   require(loads.size() == 1);
-  const auto& failure = loads.front().failure;
-  require(failure.has_value() != loaded);
-  if (!failure) return;
-  const auto& m = *failure;
-  require(m == "Bitmap image is not valid" || m == "Icon image is not valid" || m.rfind("Cannot open file ", 0) == 0);
+  const auto& load = loads.front();
+  require(load.failed() != loaded);
+  if (!load.failed()) return;
+  const auto& m = load.message;
+  require(m == "Bitmap image is not valid." || m == "Icon image is not valid." || m.rfind("Cannot open file ", 0) == 0);
 }
 
 void loadSwatter() {

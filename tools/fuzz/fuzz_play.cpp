@@ -71,7 +71,7 @@ class Game {
   // A press's frame 0 lasts until the next tick, whatever events come between.
   void check(bool pressedSwatter, std::string_view after) {
     pressedSwatter_ = pressedSwatter || (pressedSwatter_ && after != "tick");
-    require(brokenRule(session_.swarm(), session_.model(), setUp_.count, pressedSwatter_), after);
+    require(brokenRule(session_.game(), setUp_.count, pressedSwatter_), after);
     // The pictures are the build's own: any failed load is a fault.
     require(session_.takeFailures().empty() ? "" : "a picture failed to load", after);
   }

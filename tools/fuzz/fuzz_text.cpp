@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "swarm/swarm.h"
 #include "tools/replay/scenario.h"
 #include "window/startup/count_conversion.h"
 
@@ -19,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto value = tarvosh::textToInt(text)) {
     // Whatever form was accepted, the plain decimal of its value reads back as the same value,
     require(tarvosh::textToInt(std::to_string(*value)) == value);
-    // and no count leaves the swarm's 100 entries.
-    require(tarvosh::mosquitoCountFrom(*value) <= 100);
+    // and no count leaves the swarm's tables.
+    require(tarvosh::mosquitoCountFrom(*value) <= tarvosh::swarmCapacity);
   }
   const auto result = tarvosh::replay::parseScenario(text);
   if (result.scenario) {

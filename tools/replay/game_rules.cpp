@@ -1,6 +1,8 @@
 // Each rule with the reason it holds: the swing's frames, the banner's rest, each mosquito's state and counters.
 #include "tools/replay/game_rules.h"
 
+#include "window/play/play_insight.h"
+
 namespace tarvosh::replay {
 
 namespace {
@@ -49,7 +51,8 @@ std::string brokenMosquito(const Swarm& swarm, const window::PlayModel& model, i
 
 }  // namespace
 
-std::string brokenRule(const Swarm& swarm, const window::PlayModel& model, int count, bool pressedSwatter) {
+std::string brokenRule(const window::Play& game, int count, bool pressedSwatter) {
+  const auto [model, swarm] = window::insightInto(game);
   if (swarm.mosquitoCount != count) return "mosquitoCount changed";
   if (swarm.bloodAmount != 100) return "bloodAmount changed";
   if (model.width(named::hlop) != 45 || model.height(named::hlop) != 180) return "the swatter's box changed";

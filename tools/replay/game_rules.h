@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "swarm/swarm.h"
-#include "window/model/play_model.h"
+#include "window/play/play.h"
 
 namespace tarvosh::replay {
 
 // The first rule the game breaks, or an empty text. `count` is the number of mosquitoes it was
 // set up with; `pressedSwatter` says the last event was a press that reached the swatter, which
 // restarts the swing before the next tick runs it.
-std::string brokenRule(const Swarm& swarm, const window::PlayModel& model, int count, bool pressedSwatter);
+std::string brokenRule(const window::Play& game, int count, bool pressedSwatter);
 
 }  // namespace tarvosh::replay

@@ -1,6 +1,8 @@
 // Scenario parsing: one command a line, '#' to the end of a line is a comment.
 #include "tools/replay/scenario.h"
 
+#include "swarm/swarm.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -38,8 +40,8 @@ std::optional<Int> integerOf(std::string_view word) {
   return value;
 }
 
-std::optional<PointerButton> buttonOf(std::string_view word) {
-  for (auto b : {PointerButton::left, PointerButton::right, PointerButton::middle}) {
+std::optional<MouseButton> buttonOf(std::string_view word) {
+  for (auto b : {MouseButton::left, MouseButton::right, MouseButton::middle}) {
     if (word == buttonName(b)) return b;
   }
   return std::nullopt;
@@ -160,7 +162,8 @@ std::string ScenarioParser::Lines::screen(const std::vector<std::string_view>& a
 
 std::string ScenarioParser::Lines::count(const std::vector<std::string_view>& args) {
   const auto n = args.size() == 1 ? integerOf<int>(args[0]) : std::nullopt;
-  if (!n || *n < 0 || *n > 100) return "count takes a number of mosquitoes from 0 to 100: count N";
+  if (!n || *n < 0 || *n > swarmCapacity)
+    return "count takes a number of mosquitoes from 0 to " + std::to_string(swarmCapacity) + ": count N";
   scenario.count = *n;
   return {};
 }
@@ -207,11 +210,11 @@ std::string ScenarioParser::Lines::pointerButton(std::string_view name, const st
   return {};
 }
 
-std::string_view buttonName(PointerButton b) {
+std::string_view buttonName(MouseButton b) {
   switch (b) {
-    case PointerButton::left: return "left";
-    case PointerButton::right: return "right";
-    case PointerButton::middle: return "middle";
+    case MouseButton::left: return "left";
+    case MouseButton::right: return "right";
+    case MouseButton::middle: return "middle";
   }
   return "left";
 }

@@ -10,9 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include "window/model/mouse_button.h"
+
 namespace tarvosh::replay {
 
-enum class PointerButton { left, right, middle };
+using window::MouseButton;
 
 struct TickCommand {
   std::int64_t rounds = 0;
@@ -22,10 +24,10 @@ struct MoveCommand {
   int y = 0;
 };
 struct PressCommand {
-  PointerButton button = PointerButton::left;
+  MouseButton button = MouseButton::left;
 };
 struct ReleaseCommand {
-  PointerButton button = PointerButton::left;
+  MouseButton button = MouseButton::left;
 };
 struct Button1Command {};
 struct SnapshotCommand {
@@ -77,7 +79,6 @@ class ScenarioParser {
   Taken take(std::string_view line);
   // The set-up values so far; final once the first event has been taken. Its commands stay empty.
   const Scenario& setUp() const;
-  std::int64_t lines() const { return count_; }
 
  private:
   class Lines;
@@ -93,6 +94,6 @@ ParseResult parseScenario(std::string_view text);
 std::string shownWord(std::string_view word, std::size_t limit = 40);
 
 // "left", "right", "middle".
-std::string_view buttonName(PointerButton b);
+std::string_view buttonName(MouseButton b);
 
 }  // namespace tarvosh::replay

@@ -6,86 +6,84 @@
 namespace tarvosh::replay {
 
 namespace {
-window::MouseButton modelButton(PointerButton b) {
-  switch (b) {
-    case PointerButton::left: return window::MouseButton::left;
-    case PointerButton::right: return window::MouseButton::right;
-    case PointerButton::middle: return window::MouseButton::middle;
-  }
-  return window::MouseButton::left;
-}
+std::string buttonField(MouseButton b) { return R"("button":")" + std::string(buttonName(b)) + '"'; }
 
-std::string buttonField(PointerButton b) { return R"("button":")" + std::string(buttonName(b)) + '"'; }
+window::PlaySetUp playSetUp(const Scenario& setUp, std::ostream* trace) {
+  window::PlaySetUp play;
+  play.screenWidth = setUp.screenWidth;
+  play.screenHeight = setUp.screenHeight;
+  play.seed = setUp.seed;
+  play.trace = trace;
+  if (!setUp.files.empty()) play.pictureFolder = setUp.files;
+  return play;
+}
 }  // namespace
 
 Session::Session(const Scenario& setUp, std::ostream* trace)
     : trace_(trace),
-      play_(setUp.screenWidth, setUp.screenHeight, setUp.seed, trace ? &held_ : nullptr),
+      play_(playSetUp(setUp, trace ? &held_ : nullptr)),
       count_(static_cast<std::uint8_t>(setUp.count)),
       pointerX_(setUp.screenWidth / 2),
-      pointerY_(setUp.screenHeight / 2) {
-  if (!setUp.files.empty()) play_.model().setPictureFolder(setUp.files);
-}
+      pointerY_(setUp.screenHeight / 2) {}
 
 void Session::start() {
-  play_.create(count_);
+  const auto frame = play_.create(count_);
   // The seed is known only once FormCreate has seeded the generator, so its calls were held back.
   if (trace_) {
-    *trace_ << R"({"screen":[)" << play_.model().screenWidth() << ',' << play_.model().screenHeight()
-            << R"(],"count":)" << int{count_} << R"(,"seed":)" << play_.seed() << "}\n";
+    *trace_ << traceHeader(play_.screenSize().width(), play_.screenSize().height(), count_, play_.seed()) << '\n';
   }
   writeEvent("");
-  settle();
+  settle(frame);
 }
 
 void Session::round() {
   note(R"({"ev":"tick"})");
-  play_.tick();
-  if (play_.timerEnabled(Timer::Timer2)) {
+  auto frame = play_.tick();
+  if (frame.timer2.enabled) {
     note(R"({"ev":"timer2"})");
-    play_.timer2();
+    frame = play_.timer2();
   }
   writeEvent("");
-  settle();
+  settle(frame);
 }
 
 void Session::move(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
-  const auto to = play_.move(x, y);
+  const auto frame = play_.move(x, y);
   writeEvent(R"({"ev":"move","x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"to":)" +
-             jsonString(to.name()) + "}");
-  settle();
+             jsonString(frame.routed.name()) + "}");
+  settle(frame);
 }
 
-window::RouteTarget Session::press(PointerButton b) {
-  const auto to = play_.press(modelButton(b), pointerX_, pointerY_);
-  writeEvent(R"({"ev":"press",)" + buttonField(b) + R"(,"to":)" + jsonString(to.name()) + "}");
-  settle();
-  return to;
+window::RouteTarget Session::press(MouseButton b) {
+  const auto frame = play_.press(b, pointerX_, pointerY_);
+  writeEvent(R"({"ev":"press",)" + buttonField(b) + R"(,"to":)" + jsonString(frame.routed.name()) + "}");
+  settle(frame);
+  return frame.routed;
 }
 
-void Session::release(PointerButton b) {
-  play_.release(modelButton(b), pointerX_, pointerY_);
+void Session::release(MouseButton b) {
+  const auto frame = play_.release(b, pointerX_, pointerY_);
   writeEvent(R"({"ev":"release",)" + buttonField(b) + "}");
-  settle();
+  settle(frame);
 }
 
 void Session::button1() {
   note(R"({"ev":"button1"})");
-  play_.button1();
+  const auto frame = play_.button1();
   writeEvent("");
-  settle();
+  settle(frame);
 }
 
+// Every command settles its frame, so the wall is repainted already.
 bool Session::snapshot(const std::string& file) {
-  settle();
   return writeSnapshot(play_.wall(), file);
 }
 
 std::vector<std::string> Session::takeFailures() {
   std::vector<std::string> lines;
-  while (const auto failure = play_.nextFailure()) lines.push_back(failure->file + ": " + failure->message + ".");
+  while (const auto failure = play_.nextFailure()) lines.push_back(failure->file + ": " + failure->message);
   return lines;
 }
 
@@ -100,9 +98,8 @@ void Session::writeEvent(const std::string& eventLine) {
   held_.str({});
 }
 
-void Session::settle() {
-  play_.repaint();
-  play_.takeChangedRects();  // what a host would flush; no region built only to be dropped
+void Session::settle(const window::Frame& frame) {
+  if (frame.repaintWaits) play_.idle();
 }
 
 }  // namespace tarvosh::replay

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "swarm/swarm.h"
 #include "tools/replay/scenario.h"
-#include "window/model/play_model.h"
 #include "window/play/play.h"
 
 namespace tarvosh::replay {
@@ -29,8 +27,8 @@ class Session {
   void round();
   void move(int x, int y);
   // Where routing sent the press; a press on the swatter swats.
-  window::RouteTarget press(PointerButton b);
-  void release(PointerButton b);
+  window::RouteTarget press(MouseButton b);
+  void release(MouseButton b);
   void button1();
   // The wall after the pending repaint, as PNG; false when the file could not be written.
   bool snapshot(const std::string& file);
@@ -39,19 +37,18 @@ class Session {
   // a file that keeps failing is told once, and again only after a load of it worked.
   std::vector<std::string> takeFailures();
 
-  const Swarm& swarm() const { return play_.swarm(); }
-  const window::PlayModel& model() const { return play_.model(); }
+  // The game, for the rule checks to look into (see play_insight.h).
+  const window::Play& game() const { return play_; }
   std::uint64_t seed() const { return play_.seed(); }
-  int pointerX() const { return pointerX_; }
-  int pointerY() const { return pointerY_; }
 
  private:
   // A line of the session's own, ahead of the calls that follow it.
   void note(const std::string& eventLine);
   // Writes the event line, then the calls its handler made (held back until the line is known).
   void writeEvent(const std::string& eventLine);
-  // What the window does once the handler has ended: the repaint, and the changes taken to the screen.
-  void settle();
+  // What the window does with a call's frame: the repaint it left waiting, once no input waits
+  // (and a script has none waiting).
+  void settle(const window::Frame& frame);
 
   std::ostream* trace_ = nullptr;
   std::ostringstream held_;  // the calls of the handler under way

@@ -1,14 +1,20 @@
-# EB Garamond Bold with Cyrillic, built into the window model when tools/fetch-banner-font has put it in
-# the cache; without it the build goes on and the banner uses an installed face.
+# Whether EB Garamond Bold with Cyrillic is in the font cache, as tools/fetch-banner-font leaves it: sets
+# TARVOSH_BANNER_FONT_BUILT_IN, banner_font_file and banner_font_licence. Without it the build goes on and
+# the banner uses an installed face.
 if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
   set(default_font_cache "$ENV{XDG_CACHE_HOME}/tarvosh")
 else()
   set(default_font_cache "$ENV{HOME}/.cache/tarvosh")
 endif()
-target_sources(window_model PRIVATE banner_font.cpp)
-
 set(TARVOSH_FONT_CACHE "${default_font_cache}" CACHE PATH
     "Folder with EBGaramond_700Bold.ttf and EBGaramond-OFL.txt, as tools/fetch-banner-font leaves them")
+
+# The build configures itself again when the cache folder or its files change, so a font fetched after
+# the first configure is built in by the next build.
+execute_process(COMMAND ${CMAKE_COMMAND} -E make_directory "${TARVOSH_FONT_CACHE}" RESULT_VARIABLE _ ERROR_QUIET)
+if(IS_DIRECTORY "${TARVOSH_FONT_CACHE}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TARVOSH_FONT_CACHE}")
+endif()
 
 # The same pins as the fetch script's, so a stray file in the folder is never built in.
 set(banner_font_ok ON)
@@ -22,6 +28,7 @@ foreach(pin IN LISTS banner_font_pins)
     set(banner_font_ok OFF)
     continue()
   endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${pinned_file}")
   file(SHA256 "${pinned_file}" actual_sum)
   if(NOT actual_sum STREQUAL pinned_sum)
     message(WARNING "${pinned_file} is not the pinned file; the banner uses an installed face")
@@ -34,10 +41,7 @@ set(TARVOSH_BANNER_FONT_BUILT_IN ${banner_font_ok} CACHE INTERNAL "EB Garamond B
 if(banner_font_ok)
   message(STATUS "Banner font: EB Garamond Bold from ${TARVOSH_FONT_CACHE}")
   set(banner_font_file "${TARVOSH_FONT_CACHE}/EBGaramond_700Bold.ttf")
-  set_source_files_properties("${banner_font_file}" PROPERTIES QT_RESOURCE_ALIAS EBGaramond_700Bold.ttf)
-  qt_add_resources(window_model banner_font PREFIX /tarvosh/fonts FILES "${banner_font_file}")
-  include(GNUInstallDirs)
-  install(FILES "${TARVOSH_FONT_CACHE}/EBGaramond-OFL.txt" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  set(banner_font_licence "${TARVOSH_FONT_CACHE}/EBGaramond-OFL.txt")
 else()
   message(STATUS "Banner font: none in ${TARVOSH_FONT_CACHE} (tools/fetch-banner-font); an installed face is used")
 endif()

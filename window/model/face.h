@@ -21,7 +21,6 @@ class Face {
 
   QSize size() const { return size_; }
   bool isNull() const { return image_.isNull(); }
-  const QImage& image() const { return image_; }
   // Draws the face with its top-left corner at `at`, only inside `area` (which lies on the wall).
   void draw(const WallPixels& wall, QPoint at, const QRect& area) const;
   // What filling `area` with white and then drawing the face only inside `part` (which lies in

@@ -5,7 +5,19 @@ namespace tarvosh::window {
 
 namespace {
 Picture withFace(Picture::Kind kind, const QImage& image) {
-  return {kind, image, std::make_shared<const Face>(image)};
+  return {kind, image, std::make_shared<const Face>(image), std::make_shared<KeyedFace>()};
+}
+
+std::shared_ptr<const Face> keyedFaceOf(const QImage& source, QSize shown) {
+  const QRgb key = source.pixel(0, source.height() - 1);  // of the whole picture, shown or not
+  const QSize size = shown.isEmpty() ? source.size() : source.size().boundedTo(shown);
+  QImage face(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    QRgb* to = reinterpret_cast<QRgb*>(face.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) to[x] = from[x] == key ? 0u : from[x];
+  }
+  return std::make_shared<const Face>(face);
 }
 }  // namespace
 
@@ -23,16 +35,10 @@ Picture iconPicture(const QImage& decoded) {
 std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed, QSize shown) {
   if (!colourKeyed || picture.kind != Picture::Kind::bitmap || picture.image.isNull())
     return picture.face;
-  const QImage& source = picture.image;
-  const QRgb key = source.pixel(0, source.height() - 1);  // of the whole picture, shown or not
-  const QSize size = shown.isEmpty() ? source.size() : source.size().boundedTo(shown);
-  QImage face(size, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < size.height(); ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-    QRgb* to = reinterpret_cast<QRgb*>(face.scanLine(y));
-    for (int x = 0; x < size.width(); ++x) to[x] = from[x] == key ? 0u : from[x];
-  }
-  return std::make_shared<const Face>(face);
+  if (!picture.keyed) return keyedFaceOf(picture.image, shown);
+  KeyedFace& kept = *picture.keyed;
+  if (!kept.face || kept.shown != shown) kept = {shown, keyedFaceOf(picture.image, shown)};
+  return kept.face;
 }
 
 }  // namespace tarvosh::window

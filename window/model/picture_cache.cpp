@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include "window/model/load_outcome.h"
+
 namespace tarvosh::window {
 
 namespace {

@@ -12,16 +12,14 @@
 
 #include <algorithm>
 
+#include "window/model/load_outcome.h"
+
 namespace tarvosh::window {
 
 namespace {
 
 QString qtText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string notValid(Picture::Kind kind) {
-  return kind == Picture::Kind::icon ? "Icon image is not valid" : "Bitmap image is not valid";
 }
 
 bool withinBound(QSize size, const PictureBound& bound) {
@@ -118,8 +116,6 @@ Picture::Kind kindByExtension(std::string_view file) {
   if (suffix.compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0) return Picture::Kind::icon;
   return Picture::Kind::none;
 }
-
-std::string cannotOpen(std::string_view file) { return "Cannot open file " + std::string(file); }
 
 PictureRead decodePictureFile(const OpenedFile& opened, Picture::Kind kind, const PictureBound& bound) {
   QFile file;

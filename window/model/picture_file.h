@@ -27,7 +27,7 @@ PictureBound pictureBoundFor(int screenWidth, int screenHeight);
 
 struct PictureRead {
   std::optional<Picture> picture;  // empty when the read failed
-  std::string message;             // why it failed, without a final full stop
+  std::string message;             // why it failed, as LoadOutcome has it
 };
 
 // Who a file is on the disk; while none of these changed, neither did its contents.
@@ -66,9 +66,6 @@ std::optional<OpenedFile> openPictureFile(const std::filesystem::path& path);
 
 // Bitmap for ".bmp", icon for ".ico" (any case); none for any other name.
 Picture::Kind kindByExtension(std::string_view file);
-
-// "Cannot open file <file>", with the name exactly as the game passes it.
-std::string cannotOpen(std::string_view file);
 
 // Decodes the opened file as the given kind, refusing what exceeds the bound.
 PictureRead decodePictureFile(const OpenedFile& file, Picture::Kind kind, const PictureBound& bound);

@@ -67,11 +67,27 @@ QImage ownWall(QSize size) { return QImage(size, QImage::Format_RGB32); }
 
 }  // namespace
 
-PlayModel::PlayModel(int screenWidth, int screenHeight)
-    : wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
+PlayModel::PlayModel(int screenWidth, int screenHeight, WallMemory* memory)
+    : memory_(memory), wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
   buildDesign();
   marks_.add(wall_.rect());
 }
+
+int PlayModel::left(Sprite s) const { return at(s).box.left(); }
+int PlayModel::top(Sprite s) const { return at(s).box.top(); }
+int PlayModel::width(Sprite s) const { return at(s).box.width(); }
+int PlayModel::height(Sprite s) const { return at(s).box.height(); }
+int PlayModel::screenWidth() const { return pixels_.width; }
+int PlayModel::screenHeight() const { return pixels_.height; }
+
+void PlayModel::setPenColor(Rgb c) { pen_.color = c; }
+void PlayModel::setPenWidth(int w) { pen_.width = w; }
+void PlayModel::setPenStyle(PenStyle style) { pen_.style = style; }
+void PlayModel::moveTo(int x, int y) { pen_.position = QPoint(x, y); }
+
+void PlayModel::setTimerInterval(Timer t, int ms) { timers_[index(t)].interval = ms; }
+void PlayModel::setTimerEnabled(Timer t, bool on) { timers_[index(t)].enabled = on; }
+void PlayModel::hidePointer() { pointerHidden_ = true; }
 
 // A white wall in the host's memory if it gave some, else in the model's own.
 QImage PlayModel::newWall(int w, int h) {
@@ -161,9 +177,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
   at(s);  // an unknown sprite throws before any file is read
   const Picture::Kind kind = kindByExtension(file);
   if (kind == Picture::Kind::none) {
-    const auto dot = file.rfind('.');
-    const std::string_view ext = dot == std::string_view::npos ? "" : file.substr(dot);
-    failLoad(file, "Unknown picture file extension (" + std::string(ext) + ")");
+    failLoad(file, unknownExtension(file));
     return false;
   }
   PictureRead read = readPicture(file, kind);
@@ -172,7 +186,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     return false;
   }
   setPicture(s, std::move(*read.picture));
-  loads_.push_back({std::string(file), std::nullopt});
+  loads_.push_back({std::string(file), ""});
   return true;
 }
 
@@ -201,7 +215,7 @@ bool PlayModel::loadBitmap(std::string_view file) {
     return false;
   }
   bitmap_ = read.picture->image;
-  loads_.push_back({std::string(file), std::nullopt});
+  loads_.push_back({std::string(file), ""});
   return true;
 }
 
@@ -322,10 +336,10 @@ std::vector<LoadOutcome> PlayModel::takeLoads() {
   return taken;
 }
 
-std::vector<LoadError> PlayModel::takeLoadErrors() {
-  std::vector<LoadError> errors;
+std::vector<LoadOutcome> PlayModel::takeLoadErrors() {
+  std::vector<LoadOutcome> errors;
   for (auto& load : takeLoads()) {
-    if (load.failure) errors.push_back({std::move(load.file), std::move(*load.failure)});
+    if (load.failed()) errors.push_back(std::move(load));
   }
   return errors;
 }

@@ -13,7 +13,7 @@
 #include "window/model/changed_area.h"
 #include "window/model/component.h"
 #include "window/model/layer_grid.h"
-#include "window/model/load_error.h"
+#include "window/model/load_outcome.h"
 #include "window/model/pen.h"
 #include "window/model/picture_cache.h"
 #include "window/model/pointer_capture.h"
@@ -28,39 +28,13 @@ namespace tarvosh::window {
 // or colour is set.
 class PlayModel final : public Port {
  public:
-  // The design's components with their built-in pictures, on a white wall marked for a first repaint.
-  PlayModel(int screenWidth, int screenHeight);
+  // The design's components with their built-in pictures, on a white wall marked for a first repaint,
+  // in the host's memory if it gives some.
+  PlayModel(int screenWidth, int screenHeight, WallMemory* memory = nullptr);
   PlayModel(const PlayModel&) = delete;  // the swarm's sprites are handles into this one
   PlayModel& operator=(const PlayModel&) = delete;
 
-  int left(Sprite s) const override { return at(s).box.left(); }
-  int top(Sprite s) const override { return at(s).box.top(); }
-  int width(Sprite s) const override { return at(s).box.width(); }
-  int height(Sprite s) const override { return at(s).box.height(); }
-  void setLeft(Sprite s, int v) override;
-  void setTop(Sprite s, int v) override;
-  void setVisible(Sprite s, bool v) override;
-  void assignPicture(Sprite s, Sprite holder) override;
-  bool loadPicture(Sprite s, std::string_view file) override;
-  Sprite createSprite() override;
-
-  void setPenColor(Rgb c) override { pen_.color = c; }
-  void setPenWidth(int w) override { pen_.width = w; }
-  void setPenStyle(PenStyle s) override { pen_.style = s; }
-  void moveTo(int x, int y) override { pen_.position = QPoint(x, y); }
-  void lineTo(int x, int y) override;
-  void setPixel(int x, int y, Rgb c) override;
-  bool loadBitmap(std::string_view file) override;
-  void drawBitmap(int x, int y) override;
-
-  int screenWidth() const override { return pixels_.width; }
-  int screenHeight() const override { return pixels_.height; }
-  void setTimerInterval(Timer t, int ms) override { timers_[index(t)].interval = ms; }
-  void setTimerEnabled(Timer t, bool on) override { timers_[index(t)].enabled = on; }
-  void hidePointer() override { pointerHidden_ = true; }
-  void setFontSize(int points) override;
-  void setFontColor(Rgb c) override;
-  void setCaption(std::string_view text) override;
+  TARVOSH_PORT_OVERRIDES
 
   void setPictureFolder(std::filesystem::path dir) { pictureFolder_ = std::move(dir); }
   void setScreenSize(int w, int h);  // a new white wall, marked whole for repaint
@@ -92,13 +66,12 @@ class PlayModel final : public Port {
   // Every picture and bitmap load since the last take, in order, with its outcome.
   std::vector<LoadOutcome> takeLoads();
   // Takes the loads as takeLoads() does and keeps only the failures.
-  std::vector<LoadError> takeLoadErrors();
+  std::vector<LoadOutcome> takeLoadErrors();
   bool timerEnabled(Timer t) const { return timers_[index(t)].enabled; }
   int timerInterval(Timer t) const { return timers_[index(t)].interval; }
   bool pointerHidden() const { return pointerHidden_; }
   bool visible(Sprite s) const { return at(s).visible; }
   const QImage& picture(Sprite s) const { return at(s).picture.image; }
-  const std::string& caption() const { return caption_; }
   QPoint penPosition() const { return pen_.position; }
 
  private:

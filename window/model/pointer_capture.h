@@ -15,7 +15,6 @@ class PointerCapture {
   RouteTarget press(MouseButton b, RouteTarget underPointer);
   void release(MouseButton b);
   void cancel() { owner_.reset(); }
-  bool active() const { return owner_.has_value(); }
 
  private:
   std::optional<RouteTarget> owner_;

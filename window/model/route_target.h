@@ -4,10 +4,9 @@
 #include <string>
 
 #include "swarm/port.h"
+#include "window/model/mouse_button.h"
 
 namespace tarvosh::window {
-
-enum class MouseButton { left, right, middle };
 
 struct RouteTarget {
   bool toWindow = true;  // the bare window

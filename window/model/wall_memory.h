@@ -23,7 +23,6 @@ class WallMemory {
   // next call or the end of this object, which the model must not outlive.
   virtual Block wallMemory(int width, int height) = 0;
 
-  bool beingRead() const { return beingRead_; }
   void finishReading() {
     if (!beingRead_) return;
     waitForReaders();

@@ -7,14 +7,14 @@ void FailureReports::loadWorked(std::string_view file) {
   if (const auto it = reported_.find(file); it != reported_.end()) reported_.erase(it);
 }
 
-void FailureReports::loadFailed(const LoadError& error) {
-  if (!reported_.insert(error.file).second) return;
-  waiting_.push_back(error);
+void FailureReports::loadFailed(const LoadOutcome& failure) {
+  if (!reported_.insert(failure.file).second) return;
+  waiting_.push_back(failure);
 }
 
-std::optional<LoadError> FailureReports::next() {
+std::optional<LoadOutcome> FailureReports::next() {
   if (waiting_.empty()) return std::nullopt;
-  LoadError first = waiting_.front();
+  LoadOutcome first = waiting_.front();
   waiting_.pop_front();
   return first;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/model/load_error.h"
+#include "window/model/load_outcome.h"
 
 namespace tarvosh::window {
 
@@ -16,15 +16,15 @@ namespace tarvosh::window {
 class FailureReports {
  public:
   void loadWorked(std::string_view file);
-  void loadFailed(const LoadError& error);
+  void loadFailed(const LoadOutcome& failure);
 
   bool waiting() const { return !waiting_.empty(); }
   // The oldest failure not yet shown, taken off the queue.
-  std::optional<LoadError> next();
+  std::optional<LoadOutcome> next();
 
  private:
   std::set<std::string, std::less<>> reported_;  // failed and not loaded since
-  std::deque<LoadError> waiting_;
+  std::deque<LoadOutcome> waiting_;
 };
 
 }  // namespace tarvosh::window

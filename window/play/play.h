@@ -4,72 +4,84 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <vector>
 
 #include "swarm/random.h"
 #include "swarm/swarm.h"
 #include "swarm/tracing_port.h"
 #include "swarm/tracing_random.h"
-#include "window/model/load_error.h"
 #include "window/model/play_model.h"
 #include "window/model/route_target.h"
+#include "window/model/wall_memory.h"
 #include "window/play/failure_reports.h"
+#include "window/play/frame.h"
 
 namespace tarvosh::window {
 
+struct PlaySetUp {
+  int screenWidth = 0;
+  int screenHeight = 0;
+  // Without a seed the generator takes the time of day.
+  std::optional<std::uint64_t> seed;
+  // With a trace, every port write and every draw is written to it as a JSON line, in the order
+  // the handlers make them.
+  std::ostream* trace = nullptr;
+  std::filesystem::path pictureFolder = ".";
+  // Where the wall lives, for a display to read it in place; nullptr: the game's own memory.
+  WallMemory* wallMemory = nullptr;
+};
+
+class Play;
+struct PlayInsight;
+struct ConstPlayInsight;
+PlayInsight insightInto(Play& play);
+ConstPlayInsight insightInto(const Play& play);
+
 // Owns the model, the generator, the swarm and the failure reports, and keeps the order of
-// handling in one place: a pending repaint before every tick, routing before the swat, each
-// failed load told once.
+// handling in one place: a pending repaint before every tick and once no input waits, routing
+// before the swat, each failed load told once. Every call returns the Frame the host acts on.
 class Play {
  public:
-  // Without a seed the generator takes the time of day. With a trace, every port write and every
-  // draw is written to it as a JSON line, in the order the handlers make them.
-  Play(int screenWidth, int screenHeight, std::optional<std::uint64_t> seed = std::nullopt,
-       std::ostream* trace = nullptr);
+  explicit Play(const PlaySetUp& setUp);
   Play(const Play&) = delete;
   Play& operator=(const Play&) = delete;
 
   // FormCreate with count mosquitoes; once, before any other event.
-  void create(std::uint8_t count);
-  // Timer1 and Timer2 fired.
-  void tick();
-  void timer2();
-  // Pointer events in window coordinates; each returns where routing sent it.
-  RouteTarget move(int x, int y);
-  RouteTarget press(MouseButton b, int x, int y);
-  void release(MouseButton b, int x, int y);
-  void button1();
+  Frame create(std::uint8_t count);
+  // Timer1 and Timer2 fired: each repaints before and after its handler, so its frame is whole.
+  Frame tick();
+  Frame timer2();
+  // Pointer events in window coordinates; the frame says where routing sent them.
+  Frame move(int x, int y);
+  Frame press(MouseButton b, int x, int y);
+  Frame release(MouseButton b, int x, int y);
+  Frame button1();
+  // The system asks for this area to be painted afresh.
+  Frame expose(const QRegion& area);
+  // No input waits: what the handlers marked is repainted.
+  Frame idle();
+  // The screen changed size: a new white wall.
+  Frame resize(int width, int height);
 
-  // Repaints what the handlers marked; the host calls it once no input waits. A tick does it itself.
-  void repaint();
-  bool repaintPending() const { return model_.repaintPending(); }
-  // The wall areas changed since the last call, for the host to put on the screen, as a few
-  // rectangles which may overlap.
-  std::vector<QRect> takeChangedRects() { return model_.takeChangedRects(); }
-  const QImage& wall() const { return model_.wall(); }
-  // The system asks for r to be repainted.
-  void invalidate(const QRect& r) { model_.invalidate(r); }
-  void setScreenSize(int w, int h) { model_.setScreenSize(w, h); }
-
-  bool timerEnabled(Timer t) const { return model_.timerEnabled(t); }
-  int timerInterval(Timer t) const { return model_.timerInterval(t); }
-
-  bool failureWaiting() const { return reports_.waiting(); }
   // The oldest failure still to be told. Telling it takes the pointer, as a box does, so any capture ends.
-  std::optional<LoadError> nextFailure();
+  std::optional<LoadOutcome> nextFailure();
 
-  PlayModel& model() { return model_; }
-  const PlayModel& model() const { return model_; }
-  const Swarm& swarm() const { return swarm_; }
+  const QImage& wall() const { return model_.wall(); }
+  QSize screenSize() const { return {model_.screenWidth(), model_.screenHeight()}; }
   std::uint64_t seed() const { return generator_.usedSeed(); }
 
  private:
-  // What every handler is followed by: its loads go to the failure reports.
-  void handled();
+  friend PlayInsight insightInto(Play& play);
+  friend ConstPlayInsight insightInto(const Play& play);
+
+  void repaint();
+  // What every call ends with: its loads go to the failure reports, and the host is told the rest.
+  Frame handled(bool endsTick = false, RouteTarget routed = {});
 
   PlayModel model_;
   Generator generator_;

@@ -1,4 +1,4 @@
-// The spacing of screen flushes.
+// The spacing of the flushes between ticks.
 #include "window/shell/flush_pacer.h"
 
 namespace tarvosh::shell {

@@ -1,4 +1,4 @@
-// How often the wall goes to the screen: at most once per system timer period.
+// When the wall's changes go to the screen: a tick's frame at once, pointer changes soon after the last flush.
 #pragma once
 
 #include <chrono>
@@ -8,16 +8,16 @@
 
 namespace tarvosh::shell {
 
-// Pointer moves and ticks each change the wall; sending every change to the screen on its own
-// costs the program and the display server about half as much again as sending them together at
-// the rate the game ticks, and the screen shows no more frames either way. A flush that may go
-// now goes at once, so a lone change shows without delay.
+// A tick's frame goes out in the tick's own wakeup, so every tick shows on its own and the frames
+// keep the tick's phase. Changes between ticks (the pointer's) go out at once when the last flush
+// is a quarter period old, else when it is: the swatter follows within a few milliseconds, and a
+// fast pointer costs at most four flushes a period, not one per move.
 class FlushPacer {
  public:
   using Clock = TickClock::Clock;
-  static constexpr Clock::duration spacing = TickClock::systemPeriod;
+  static constexpr Clock::duration spacing = TickClock::systemPeriod / 4;
 
-  // How long from now until a flush may go out: zero when it may go now.
+  // How long from now until changes between ticks may go out: zero when they may go now.
   Clock::duration wait(Clock::time_point now) const;
   void flushed(Clock::time_point now) { last_ = now; }
 

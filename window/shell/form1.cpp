@@ -1,4 +1,4 @@
-// The play window: pointer, buttons and timers become calls on the game; the game's wall is its picture.
+// The play window: pointer, buttons, timers and paint requests become calls on the game; its frames go to the presenter.
 #include "window/shell/form1.h"
 
 #include <QGuiApplication>
@@ -7,19 +7,17 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "window/shell/bypass_compositor.h"
 #include "window/shell/cancel_keys.h"
 #include "window/shell/covering_screen.h"
 #include "window/shell/cursor_refresh.h"
-#include "window/shell/cut_out.h"
 #include "window/shell/dialog_window.h"
-#include "window/shell/expose_repaint.h"
+#include "window/shell/failure_text.h"
 #include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
-#include "window/shell/wall_copy.h"
 
 namespace tarvosh::shell {
 
@@ -38,13 +36,19 @@ std::optional<window::MouseButton> modelButton(Qt::MouseButton b) {
 
 QPoint windowPoint(const QMouseEvent* event) { return event->position().toPoint(); }
 
+std::vector<QRect> placesOf(const FormButtons& buttons) {
+  std::vector<QRect> places;
+  for (const QPushButton* b : {buttons.BitBtn1, buttons.Button1, buttons.Button2}) places.push_back(b->geometry());
+  return places;
+}
+
 }  // namespace
 
-TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker& makeSink)
+TForm1::TForm1(const LaunchOptions& launch, QScreen* screen, const WallSinkMaker& makeSink)
     : screen_(screenOrPrimary(screen)),
-      play_(screen_->geometry().width(), screen_->geometry().height()),
-      timer1_([this] { Timer1Tick(); }, this),
-      timer2_([this] { Timer2Tick(); }, this) {
+      timer1_([this] { handOver(play_->tick()); }, this),
+      timer2_([this] { handOver(play_->timer2()); }, this),
+      pictures_(launch.pictures) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvosh"));
   setWindowFlag(Qt::FramelessWindowHint);
@@ -53,30 +57,29 @@ TForm1::TForm1(std::uint8_t mosquitoCount, QScreen* screen, const WallSinkMaker&
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setMouseTracking(true);
-  flushTimer_.setSingleShot(true);
-  flushTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&flushTimer_, &QTimer::timeout, this, &TForm1::flushNow);
-  prepareToCover(*this, *screen_);  // before the sink and the expose watch make the native window
+  prepareToCover(*this, *screen_);  // before the presenter's sink and expose watch make the native window
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
-  sink_ = makeSink(*this, play_.wall().size());
-  play_.model().setWallMemory(sink_->memory());
-  unflushed_.resize(play_.wall().size());
-  new ExposeRepaint(*this);
 
   buttons_ = makeFormButtons(*this);
-  for (const QPushButton* b : {buttons_.BitBtn1, buttons_.Button1, buttons_.Button2})
-    buttonRects_.push_back(b->geometry());
-  connect(buttons_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-  connect(buttons_.Button1, &QPushButton::clicked, this, [this] {
-    play_.button1();
-    afterHandler();
-  });
+  const QSize size = screen_->geometry().size();
+  presenter_ = std::make_unique<WallPresenter>(*this, makeSink(*this, size), placesOf(buttons_),
+                                               [this] { handOver(play_->idle()); });
+  window::PlaySetUp setUp;
+  setUp.screenWidth = size.width();
+  setUp.screenHeight = size.height();
+  setUp.seed = launch.seed;
+  if (!pictures_.empty()) setUp.pictureFolder = pictures_;
+  setUp.wallMemory = presenter_->wallMemory();
+  play_ = std::make_unique<window::Play>(setUp);
+
+  connect(buttons_.BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  connect(buttons_.Button1, &QPushButton::clicked, this, [this] { handOver(play_->button1()); });
   addCancelKeys(*this, *buttons_.BitBtn1);
   buttons_.BitBtn1->setFocus();
 
-  play_.create(mosquitoCount);
-  setCursor(play_.model().pointerHidden() ? Qt::BlankCursor : Qt::ArrowCursor);
-  afterHandler();
+  const window::Frame created = play_->create(launch.count.value());
+  if (launch.verbose) std::fprintf(stderr, "tarvosh: seed %llu\n", static_cast<unsigned long long>(play_->seed()));
+  handOver(created);
 }
 
 void TForm1::showCoveringScreen() {
@@ -85,22 +88,9 @@ void TForm1::showCoveringScreen() {
   buttons_.BitBtn1->setFocus();
 }
 
-void TForm1::BitBtn1Click() { close(); }
-
-void TForm1::Timer1Tick() {
-  play_.tick();
-  afterHandler();
-}
-
-void TForm1::Timer2Tick() {
-  play_.timer2();
-  afterHandler();
-}
-
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = windowPoint(event);
-  play_.move(at.x(), at.y());
-  afterHandler();
+  handOver(play_->move(at.x(), at.y()));
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) { pointerPressed(event); }
@@ -112,106 +102,46 @@ void TForm1::pointerPressed(QMouseEvent* event) {
   const auto button = modelButton(event->button());
   if (!button) return;
   const QPoint at = windowPoint(event);
-  play_.press(*button, at.x(), at.y());
-  afterHandler();
+  handOver(play_->press(*button, at.x(), at.y()));
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = modelButton(event->button());
   if (!button) return;
   const QPoint at = windowPoint(event);
-  play_.release(*button, at.x(), at.y());
-  afterHandler();
-}
-
-void TForm1::afterHandler() {
-  flush(play_.takeChangedRects());
-  if (play_.repaintPending()) scheduleRepaint();
-  follow(Timer::Timer1, timer1_);
-  follow(Timer::Timer2, timer2_);
-  if (play_.failureWaiting() && !failureBox_ && !failureScheduled_) {
-    // Never from inside a handler: the box waits for the event loop.
-    failureScheduled_ = true;
-    QTimer::singleShot(0, this, &TForm1::showNextFailure);
-  }
-}
-
-// The buttons are opaque and above the wall: what changes under them never shows, and leaving
-// it out spares them a repaint each time a mosquito flies by.
-void TForm1::flush(const std::vector<QRect>& changed) {
-  bool shows = false;
-  for (const QRect& r : changed) {
-    if (underAButton(r)) continue;
-    unflushed_.add(r);
-    shows = true;
-  }
-  if (!shows || flushTimer_.isActive()) return;
-  const auto wait = pacer_.wait(FlushPacer::Clock::now());
-  if (wait == FlushPacer::Clock::duration::zero()) {
-    flushNow();
-    return;
-  }
-  flushTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
-}
-
-void TForm1::flushNow() {
-  pacer_.flushed(FlushPacer::Clock::now());
-  shown_.clear();
-  for (const QRect& r : unflushed_.take()) cutOut(r, buttonRects_, shown_);
-  if (!shown_.empty()) requested_ += sink_->show(shown_, play_.wall());
-}
-
-bool TForm1::wallOnScreen() const {
-  return unflushed_.empty() && !flushTimer_.isActive() && !play_.repaintPending() && requested_.isEmpty() &&
-         !repaintScheduled_;
-}
-
-// Coalesced: one repaint however many handlers marked areas before it runs.
-void TForm1::scheduleRepaint() {
-  if (repaintScheduled_) return;
-  repaintScheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    repaintScheduled_ = false;
-    repaintMarked();
-  });
-}
-
-void TForm1::repaintMarked() {
-  play_.repaint();
-  flush(play_.takeChangedRects());
-}
-
-void TForm1::follow(Timer timer, TickTimer& ticks) {
-  if (!play_.timerEnabled(timer)) {
-    if (ticks.running()) ticks.stop();
-    return;
-  }
-  const int interval = play_.timerInterval(timer);
-  if (!ticks.running() || ticks.interval() != interval) ticks.start(interval);
+  handOver(play_->release(*button, at.x(), at.y()));
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
-  // What the system asks for beyond our own flushes loses its marks, as any repaint does. The
-  // buttons are opaque, so their own repaints never ask for the wall under them.
-  const QRegion asked = event->region() - requested_;
-  requested_ -= event->region();
-  for (const QRect& r : asked) play_.invalidate(r);
-  if (!asked.isEmpty()) scheduleRepaint();
-
-  paintWall(*this, event->region(), play_.wall());
+  const QRegion asked = presenter_->paint(event->region(), play_->wall());
+  if (!asked.isEmpty()) handOver(play_->expose(asked));
 }
 
-bool TForm1::underAButton(const QRect& r) const {
-  return std::any_of(buttonRects_.begin(), buttonRects_.end(), [&](const QRect& b) { return b.contains(r); });
+void TForm1::handOver(const window::Frame& frame) {
+  presenter_->present(frame, play_->wall());
+  timer1_.follow(frame.timer1.enabled, frame.timer1.interval);
+  timer2_.follow(frame.timer2.enabled, frame.timer2.interval);
+  if (frame.pointerHidden != pointerHidden_) {
+    pointerHidden_ = frame.pointerHidden;
+    setCursor(*pointerHidden_ ? Qt::BlankCursor : Qt::ArrowCursor);
+  }
+  if (frame.failureWaiting) scheduleFailure();
+}
+
+// Never from inside a handler: the box waits for the event loop.
+void TForm1::scheduleFailure() {
+  if (failureBox_ || failureScheduled_) return;
+  failureScheduled_ = true;
+  QTimer::singleShot(0, this, &TForm1::showNextFailure);
 }
 
 void TForm1::showNextFailure() {
   failureScheduled_ = false;
   if (failureBox_) return;
-  const auto failure = play_.nextFailure();
+  const auto failure = play_->nextFailure();
   if (!failure) return;
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"),
-                              QString::fromStdString(failure->message) + QLatin1Char('.'), QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"), failureText(*failure, pictures_),
+                              QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   setDialogButtons(*box);
   connect(box, &QMessageBox::finished, this, [this] {
@@ -219,8 +149,7 @@ void TForm1::showNextFailure() {
     refreshCursor(*this);
     activateWindow();
     giveKeyboardFocus(*this);  // without a window manager the keyboard would stay with the root window
-    failureScheduled_ = true;
-    QTimer::singleShot(0, this, &TForm1::showNextFailure);
+    scheduleFailure();
   });
   failureBox_ = box;
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
@@ -234,10 +163,8 @@ void TForm1::showNextFailure() {
 }
 
 void TForm1::fitScreen(const QRect& geometry) {
-  play_.setScreenSize(geometry.width(), geometry.height());
-  unflushed_.resize(play_.wall().size());
+  handOver(play_->resize(geometry.width(), geometry.height()));
   setGeometry(geometry);
-  afterHandler();
 }
 
 }  // namespace tarvosh::shell

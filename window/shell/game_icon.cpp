@@ -14,7 +14,7 @@ QImage iconImage(int size) {
 
 QIcon gameIcon() {
   QIcon icon;
-  for (const int size : iconSizes) icon.addPixmap(QPixmap::fromImage(iconImage(size)));
+  for (const int size : tarvosh::iconSizes) icon.addPixmap(QPixmap::fromImage(iconImage(size)));
   return icon;
 }
 

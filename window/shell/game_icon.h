@@ -3,12 +3,10 @@
 
 #include <QIcon>
 #include <QImage>
-#include <array>
+
+#include "tarvosh/desktop_identity.h"
 
 namespace tarvosh::shell {
-
-// The sizes of the hicolor theme's application icons.
-inline constexpr std::array iconSizes{16, 24, 32, 48, 64, 128, 256};
 
 // The icon at size x size, nearest-neighbour so that the pixel art stays crisp.
 QImage iconImage(int size);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  for (const int size : tarvosh::shell::iconSizes) {
+  for (const int size : tarvosh::iconSizes) {
     const QString apps = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
     const QString file = apps + QStringLiteral("/tarvosh.png");
     const QImage image = tarvosh::shell::iconImage(size);

@@ -21,7 +21,6 @@ class TickClock {
   // A tick is taken at now; the next deadline is the first grid point after now.
   void take(Clock::time_point now);
   Clock::time_point deadline() const { return deadline_; }
-  Clock::duration period() const { return period_; }
 
  private:
   Clock::duration period_ = systemPeriod;

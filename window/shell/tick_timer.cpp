@@ -1,4 +1,4 @@
-// Qt's coarse timers drift and slack, so each shot aims at the next steady-clock deadline instead.
+// Qt's coarse timers drift and slack, so each shot aims at the next steady-clock deadline, unless the kernel keeps the grid.
 #include "window/shell/tick_timer.h"
 
 #include <utility>
@@ -6,7 +6,7 @@
 namespace tarvosh::shell {
 
 TickTimer::TickTimer(std::function<void()> onTick, QObject* parent)
-    : QObject(parent), onTick_(std::move(onTick)) {
+    : QObject(parent), onTick_(std::move(onTick)), kernel_(KernelTicks::create([this] { onTick_(); })) {
   shot_.setSingleShot(true);
   shot_.setTimerType(Qt::PreciseTimer);
   connect(&shot_, &QTimer::timeout, this, &TickTimer::fire);
@@ -16,12 +16,22 @@ void TickTimer::start(int intervalMs) {
   interval_ = intervalMs;
   running_ = true;
   clock_.start(TickClock::Clock::now(), intervalMs);
-  arm();
+  if (kernel_) kernel_->start(clock_.deadline(), TickClock::periodFor(intervalMs));
+  else arm();
 }
 
 void TickTimer::stop() {
   running_ = false;
+  if (kernel_) kernel_->stop();
   shot_.stop();
+}
+
+void TickTimer::follow(bool enabled, int intervalMs) {
+  if (!enabled) {
+    if (running_) stop();
+    return;
+  }
+  if (!running_ || interval_ != intervalMs) start(intervalMs);
 }
 
 void TickTimer::fire() {

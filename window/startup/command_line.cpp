@@ -2,15 +2,16 @@
 #include "window/startup/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRect>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "swarm/swarm.h"
-
-#ifndef TARVOSH_VERSION
-#error "TARVOSH_VERSION comes from the build"
-#endif
+#include "tarvosh/version.h"
 
 namespace tarvosh::shell {
 
@@ -21,11 +22,20 @@ struct Options {
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Show the version and exit.")};
   QCommandLineOption count{{QStringLiteral("n"), QStringLiteral("count")},
-                           QStringLiteral("Play with <N> mosquitoes, 0 to 100, without asking."), QStringLiteral("N")};
+                           QStringLiteral("Play with <N> mosquitoes, 0 to %1, without asking.").arg(swarmCapacity),
+                           QStringLiteral("N")};
   QCommandLineOption screen{QStringLiteral("screen"),
                             QStringLiteral("Cover this screen, by name or by number from 0 (default: the primary one)."),
                             QStringLiteral("name|index")};
   QCommandLineOption listScreens{QStringLiteral("list-screens"), QStringLiteral("List the screens and exit.")};
+  QCommandLineOption seed{QStringLiteral("seed"),
+                          QStringLiteral("Seed the random source with <N> (default: the time of day): the same seed "
+                                         "starts the same game."),
+                          QStringLiteral("N")};
+  QCommandLineOption pictures{QStringLiteral("pictures"),
+                              QStringLiteral("Read the picture files from <folder> instead of the current one."),
+                              QStringLiteral("folder")};
+  QCommandLineOption verbose{QStringLiteral("verbose"), QStringLiteral("Say on stderr which seed the game plays.")};
 };
 
 // Qt's own options, which QGuiApplication and its X11 platform take out once the display is open.
@@ -63,13 +73,65 @@ CommandLine usageError(const QString& message) {
 }
 
 // Plain decimal digits only: a command line is not the prompt, and nothing wraps here.
+bool plainDigits(const QString& text, qsizetype longest) {
+  if (text.isEmpty() || text.size() > longest) return false;
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 std::optional<std::uint8_t> countFrom(const QString& text) {
-  if (text.isEmpty() || text.size() > 3) return std::nullopt;
-  for (const QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  if (!plainDigits(text, 3)) return std::nullopt;
   const int value = text.toInt();
   if (value > swarmCapacity) return std::nullopt;
   return static_cast<std::uint8_t>(value);
+}
+
+std::optional<std::uint64_t> seedFrom(const QString& text) {
+  bool fits = false;
+  const std::uint64_t value = plainDigits(text, 20) ? text.toULongLong(&fits) : 0;
+  if (!fits) return std::nullopt;
+  return value;
+}
+
+// Each reader takes its option into launch and gives the usage error's message when the value is wrong.
+using Problem = std::optional<QString>;
+
+Problem readCount(const QCommandLineParser& parser, const Options& options, LaunchOptions& launch) {
+  if (!parser.isSet(options.count)) return std::nullopt;
+  launch.count = countFrom(parser.value(options.count));
+  if (launch.count) return std::nullopt;
+  return QStringLiteral("the count must be a whole number from 0 to %1, not '%2'")
+      .arg(QString::number(swarmCapacity), parser.value(options.count));
+}
+
+Problem readScreen(const QCommandLineParser& parser, const Options& options, LaunchOptions& launch) {
+  launch.screen = parser.value(options.screen);
+  if (parser.isSet(options.screen) && launch.screen.isEmpty()) return QStringLiteral("--screen needs a name");
+  return std::nullopt;
+}
+
+Problem readSeed(const QCommandLineParser& parser, const Options& options, LaunchOptions& launch) {
+  if (!parser.isSet(options.seed)) return std::nullopt;
+  launch.seed = seedFrom(parser.value(options.seed));
+  if (launch.seed) return std::nullopt;
+  return QStringLiteral("the seed must be a whole number from 0 to %1, not '%2'")
+      .arg(QString::number(std::numeric_limits<std::uint64_t>::max()), parser.value(options.seed));
+}
+
+// Checked here rather than at every load, so that a mistyped folder is one message and not a box a swing.
+Problem readPictures(const QCommandLineParser& parser, const Options& options, LaunchOptions& launch) {
+  if (!parser.isSet(options.pictures)) return std::nullopt;
+  const QString folder = parser.value(options.pictures);
+  if (folder.isEmpty()) return QStringLiteral("--pictures needs a folder");
+  if (!QFileInfo(folder).isDir()) return QStringLiteral("no folder '%1' for --pictures").arg(folder);
+  launch.pictures = QFile::encodeName(folder).toStdString();
+  return std::nullopt;
+}
+
+Problem readLaunch(const QCommandLineParser& parser, const Options& options, LaunchOptions& launch) {
+  for (const auto read : {readCount, readScreen, readSeed, readPictures})
+    if (Problem problem = read(parser, options, launch)) return problem;
+  launch.verbose = parser.isSet(options.verbose);
+  return std::nullopt;
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -90,7 +152,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral("Swat the mosquitoes flying on a white wall."));
-  parser.addOptions({options.help, options.version, options.count, options.screen, options.listScreens});
+  parser.addOptions({options.help, options.version, options.count, options.screen, options.listScreens, options.seed,
+                    options.pictures, options.verbose});
   parser.addOptions(qtOptions());
 
   if (!parser.parse(arguments)) return usageError(parser.errorText());
@@ -101,14 +164,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
   CommandLine line;
-  if (parser.isSet(options.count)) {
-    line.count = countFrom(parser.value(options.count));
-    if (!line.count)
-      return usageError(QStringLiteral("the count must be a whole number from 0 to 100, not '%1'")
-                            .arg(parser.value(options.count)));
-  }
-  line.screen = parser.value(options.screen);
-  if (parser.isSet(options.screen) && line.screen.isEmpty()) return usageError(QStringLiteral("--screen needs a name"));
+  if (const Problem problem = readLaunch(parser, options, line.launch)) return usageError(*problem);
   if (parser.isSet(options.listScreens)) line.action = CommandLine::Action::listScreens;
   return line;
 }
@@ -151,8 +207,9 @@ std::optional<int> endHere(const CommandLine& line, bool displayOpen) {
       return 0;
     case CommandLine::Action::play: break;
   }
-  if (displayOpen && !chooseScreen(line.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen())) {
-    print(stderr, usageError(QStringLiteral("no screen '%1'; 'tarvosh --list-screens' lists them").arg(line.screen)).text);
+  const QString& screen = line.launch.screen;
+  if (displayOpen && !chooseScreen(screen, QGuiApplication::screens(), QGuiApplication::primaryScreen())) {
+    print(stderr, usageError(QStringLiteral("no screen '%1'; 'tarvosh --list-screens' lists them").arg(screen)).text);
     return usageErrorExitCode;
   }
   return std::nullopt;

@@ -1,12 +1,13 @@
-// The game's command line: help, version, the count without the prompt, the screen to cover.
+// The game's command line: help, version, and the options of the game it starts.
 #pragma once
 
 #include <QList>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <optional>
+
+#include "window/startup/launch_options.h"
 
 namespace tarvosh::shell {
 
@@ -18,9 +19,8 @@ struct CommandLine {
     usageError,   // print text on stderr and end with 2
   };
   Action action = Action::play;
-  std::optional<std::uint8_t> count;  // -n: play this many without asking
-  QString screen;                     // --screen: a name or an index; empty for the primary screen
-  QString text;                       // what to print for print and usageError
+  LaunchOptions launch;  // for play
+  QString text;          // what to print for print and usageError
 };
 
 // The program's arguments as Qt strings, before an application object exists.

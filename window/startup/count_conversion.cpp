@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "swarm/swarm.h"
+
 namespace tarvosh {
 
 namespace {
@@ -60,7 +62,7 @@ std::optional<std::int32_t> textToInt(std::string_view text) {
 
 std::uint8_t mosquitoCountFrom(std::int32_t value) {
   const auto low = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
-  return std::min<std::uint8_t>(low, 100);
+  return static_cast<std::uint8_t>(std::min<int>(low, swarmCapacity));
 }
 
 }  // namespace tarvosh

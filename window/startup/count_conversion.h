@@ -13,7 +13,7 @@ namespace tarvosh {
 // such a number or the number does not fit.
 std::optional<std::int32_t> textToInt(std::string_view text);
 
-// The low 8 bits; 101..255 are clamped to 100, the size of the swarm's tables.
+// The low 8 bits, clamped to the size of the swarm's tables (101..255 play 100).
 std::uint8_t mosquitoCountFrom(std::int32_t value);
 
 }  // namespace tarvosh

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include "swarm/swarm.h"
 #include "window/shell/dialog_window.h"
 #include "window/shell/outside_close.h"
 
@@ -11,7 +12,7 @@ namespace tarvosh::shell {
 
 void setUpCountPrompt(QInputDialog& dialog) {
   dialog.setWindowTitle(QStringLiteral("+Mevo+"));
-  dialog.setLabelText(QStringLiteral("Сколько крызов будет летать?(1-100)"));
+  dialog.setLabelText(QStringLiteral("Сколько крызов будет летать?(1-%1)").arg(swarmCapacity));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setTextValue(defaultCountAnswer);
   dialog.setOkButtonText(QStringLiteral("OK"));

@@ -1,9 +1,13 @@
 // The program's entry: the command line, the count prompt unless -n gave it, then the play window until it closes.
 #include <QApplication>
 #include <QFileInfo>
-#include <cstdint>
+#include <QTimer>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "tarvosh/desktop_identity.h"
 #include "window/model/banner_font.h"
 #include "window/shell/dialog_window.h"
 #include "window/startup/application_error.h"
@@ -37,23 +41,21 @@ int main(int argc, char** argv) {
   if (const auto exitCode = endHere(readCommandLine(arguments), false)) return *exitCode;
   if (!displayUsable(arguments, std::cerr)) return 1;
   QApplication app(argc, argv);
-  const CommandLine options = readCommandLine(QCoreApplication::arguments());
-  if (const auto exitCode = endHere(options, true)) return *exitCode;
-  if (!screenUsable(options.screen)) return 1;  // before the prompt, which would show on it
+  const CommandLine line = readCommandLine(QCoreApplication::arguments());
+  if (const auto exitCode = endHere(line, true)) return *exitCode;
+  if (!screenUsable(line.launch.screen)) return 1;  // before the prompt, which would show on it
   tarvosh::window::setUpBannerFont(std::cerr);  // only now: --list-screens and usage errors print only their own
   QApplication::setWindowIcon(gameIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvosh.Tarvosh"));  // Wayland's app id: the entry's icon
-  std::uint8_t mosquitoCount = 20;
-  if (options.count) {
-    mosquitoCount = *options.count;
-  } else {
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvosh::appId));  // Wayland's app id: the entry's icon
+  tarvosh::LaunchOptions launch = line.launch;
+  if (!launch.count) {
     QInputDialog prompt;
     setUpCountPrompt(prompt);
-    if (QScreen* screen = chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()))
+    if (QScreen* screen = chooseScreen(line.launch.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()))
       centreOn(prompt, *screen);
     const QString answer = askCount(prompt);
     try {
-      mosquitoCount = mosquitoCountFromAnswer(answer);
+      launch.count = mosquitoCountFromAnswer(answer);
     } catch (const CountConversionError& error) {
       // Left to the top level, as an unhandled failure: its box, then exit code 1 and no window.
       showApplicationError(applicationErrorText(error, QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
@@ -62,9 +64,12 @@ int main(int argc, char** argv) {
   }
   // Set after the prompt, so that the prompt's caption stays exactly its own.
   QApplication::setApplicationDisplayName(QStringLiteral("Tarvosh"));
-  TForm1 Form1(mosquitoCount,
-               chooseScreen(options.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
+  TForm1 Form1(launch, chooseScreen(launch.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()));
   closeWhenDestroyedOutside(Form1);
   Form1.showCoveringScreen();
+#ifdef __GLIBC__
+  // The font lists and the prompt leave freed memory that glibc would keep for the whole game.
+  QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
   return QApplication::exec();
 }
