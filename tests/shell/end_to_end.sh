@@ -234,6 +234,19 @@ wait_for_exit
 rm -rf "$pictures"
 echo "named pipe: one box, the game flew on ($moved pixels), Esc after OK: exit code 0"
 
+# The prompt comes centred on the screen the game will cover.
+start_game --screen 1
+prompt=$(find_window '^\+Mevo\+$') || fail "no prompt with --screen 1"
+geometry=$(xdotool getwindowgeometry "$prompt" | tr -s ' \n' ' ')
+read -r x y w h < <(echo "$geometry" | sed -E 's/.*Position: ([0-9]+),([0-9]+) \(screen: 1\) Geometry: ([0-9]+)x([0-9]+).*/\1 \2 \3 \4/')
+[ $((2 * x + w - side_width)) -ge -2 ] && [ $((2 * x + w - side_width)) -le 2 ] &&
+  [ $((2 * y + h - side_height)) -ge -2 ] && [ $((2 * y + h - side_height)) -le 2 ] ||
+  fail "with --screen 1 the prompt is not centred on that screen: $geometry"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+echo "--screen 1: the prompt centred on the second screen"
+
 # In an empty folder every picture is missing: after a swat each box in turn takes the keyboard with no window
 # manager and nobody giving it the focus, so Enter closes it; then Esc ends the game. The first box gets the
 # keyboard back even after another program gave it to the play window under the box.
@@ -287,6 +300,9 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$icon" ] || fail "the play window carries no 32 x 32 icon"
+# A compositing window manager is asked to leave the full-screen wall alone.
+bypass=$(xprop -id "$wall" _NET_WM_BYPASS_COMPOSITOR 2>/dev/null || true)
+[ "$bypass" = "_NET_WM_BYPASS_COMPOSITOR(CARDINAL) = 1" ] || fail "the play window does not ask to bypass the compositor: $bypass"
 # Two mosquitoes may cross or pass under the swatter in one shot, so the most in a few shots counts.
 most=0
 for shot in 1 2 3 4 5; do
@@ -300,6 +316,24 @@ keys_to "$wall" key Escape
 wait_for_exit
 [ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
 echo "-n 5 --screen 1: no prompt, the second screen covered, the icon set, 5 mosquitoes"
+
+# What only prints prints nothing else: no word on the banner's face, on stdout or stderr. Qt's own
+# warning without XDG_RUNTIME_DIR is not the game's, and a session always has one.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+for args in --help --version --list-screens "-n abc"; do
+  rc=0
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  XDG_RUNTIME_DIR=$runtime "$program" $args >"$shots/own.out" 2>"$shots/own.err" || rc=$?
+  case "$args" in
+    "-n abc") [ "$rc" = 2 ] && [ ! -s "$shots/own.out" ] && [ "$(head -c 16 "$shots/own.err")" = "tarvosh: the cou" ] &&
+                [ "$(wc -l <"$shots/own.err")" = 2 ] || fail "$args: exit code $rc, stderr: $(cat "$shots/own.err")" ;;
+    *) [ "$rc" = 0 ] && [ -s "$shots/own.out" ] && [ ! -s "$shots/own.err" ] ||
+         fail "$args: exit code $rc, stderr: $(cat "$shots/own.err")" ;;
+  esac
+done
+rm -rf "$runtime"
+echo "--help, --version, --list-screens, -n abc: their own output only"
 
 # The same seed and the same moves at the same ticks play the same game. The game's clock is libfaketime's,
 # frozen and moved on by a second at a time: each move is one tick, the ones it skips are not made up.

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -105,6 +106,15 @@ int openBoxes() {
     if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
   }
   return boxes;
+}
+
+// Xwayland's window managers map a window made without the full-screen state as an ordinary one now and
+// then, and leave it so: the native window, made before the window is shown, must carry it already.
+TEST(Form1, ItsNativeWindowIsMadeFullScreenAtTheScreensGeometry) {
+  TForm1 form(tarvosh::LaunchOptions{.count = 20});
+  ASSERT_NE(form.windowHandle(), nullptr) << "made while the window is built";
+  EXPECT_TRUE(form.windowHandle()->windowStates() & Qt::WindowFullScreen);
+  EXPECT_EQ(form.windowHandle()->geometry(), QGuiApplication::primaryScreen()->geometry());
 }
 
 TEST(Form1, CoversTheScreenFramelessWithThePointerHiddenAndTheDesignsButtons) {

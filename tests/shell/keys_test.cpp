@@ -110,6 +110,44 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpFromBitBtn1", Button::BitBtn1, Qt::Key_Up, plain, Button::none, Button::Button2}),
     [](const auto& info) { return info.param.name; });
 
+// Some compositors give the keys back after a box without making the window active again.
+TEST(KeysWithoutActiveWindow, EscAndPeStillEndTheGame) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {{"Esc", Qt::Key_Escape, QString(), plain},
+               {"П", pe, QStringLiteral("п"), plain},
+               {"Alt+П", pe, QStringLiteral("п"), Qt::AltModifier}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto form = shownForm();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(form->isActiveWindow());
+    QSignalSpy bitBtn1(form->buttons().BitBtn1, &QPushButton::clicked);
+    QTest::sendKeyEvent(QTest::Click, form->buttons().Button1, c.key, c.text, c.modifiers);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bitBtn1.count() > 0; }, 1000));
+    EXPECT_FALSE(form->isVisible());
+  }
+}
+
+TEST(KeysWithoutActiveWindow, OtherKeysAndOtherWindowsAreLeftAlone) {
+  auto form = shownForm();
+  QWidget other;
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  QSignalSpy bitBtn1(form->buttons().BitBtn1, &QPushButton::clicked);
+  QTest::keyClick(&other, Qt::Key_Escape);                                       // another window's key
+  QTest::keyClick(form->buttons().Button1, Qt::Key_Escape, Qt::ShiftModifier);  // not a cancel key
+  QTest::qWait(50);
+  EXPECT_EQ(bitBtn1.count(), 0);
+  EXPECT_TRUE(form->isVisible());
+}
+
 TEST(KeysAfterAClick, EscClosesAfterAClickOnButton1MovedTheFocus) {
   auto form = shownForm();
   ASSERT_EQ(QApplication::focusWidget(), form->buttons().BitBtn1) << "BitBtn1 has the focus when the window opens";

@@ -82,6 +82,23 @@ TEST(LabelFace, DrawsEachCaptionWholeInTheFaceChosenForIt) {
   }
 }
 
+// The face is named at start only when the banner loses its look, or when asked for.
+TEST(LabelFace, IsWorthALineOnlyWhenItFallsBackOrWhenAskedFor) {
+  const struct {
+    const char* caption;
+    bool verbose;
+    bool said;
+  } cases[] = {
+      {"Latin only.", false, false},  // some EB Garamond covers it everywhere
+      {"Чай и 漢字", false, true},     // the last resort
+      {"Latin only.", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption + std::string(c.verbose ? " verbose" : ""));
+    EXPECT_EQ(bannerFaceWorthSaying(QString::fromUtf8(c.caption), c.verbose), c.said);
+  }
+}
+
 // The label's box holds every lit pixel of its text with one clear pixel on each side, and no more.
 TEST(Label, FitsTheGlyphsItDrawsWithOneClearPixelAround) {
   const struct {

@@ -57,9 +57,12 @@ std::string bannerFaceNotice(const QString& text) {
   return line + " (this build has no EB Garamond with Cyrillic: tools/fetch-banner-font)";
 }
 
+bool bannerFaceWorthSaying(const QString& text, bool verbose) { return verbose || labelFamily(text) == lastResort; }
+
 void setUpBannerFont(std::ostream& log) {
   registerBannerFont();
-  log << bannerFaceNotice(QString::fromUtf8(greeting.data(), static_cast<qsizetype>(greeting.size()))) << '\n';
+  const QString text = QString::fromUtf8(greeting.data(), static_cast<qsizetype>(greeting.size()));
+  if (bannerFaceWorthSaying(text, qEnvironmentVariableIsSet("TARVOSH_VERBOSE"))) log << bannerFaceNotice(text) << '\n';
 }
 
 }  // namespace tarvosh::window

@@ -26,7 +26,12 @@ QString labelFamily(const QString& text);
 // One line that says which face `text` is drawn in, and whence it comes.
 std::string bannerFaceNotice(const QString& text);
 
-// What a host does at start: registers the built-in face and says on `log` which one the greeting gets.
+// Whether the notice is worth a line at start: only when `text` falls back to the last resort, which
+// lacks the banner's look, unless `verbose` asks for it always.
+bool bannerFaceWorthSaying(const QString& text, bool verbose);
+
+// What a host does at start: registers the built-in face and, where it is worth saying (or with
+// TARVOSH_VERBOSE set), says on `log` which one the greeting gets.
 void setUpBannerFont(std::ostream& log);
 
 }  // namespace tarvosh::window

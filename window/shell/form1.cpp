@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "window/shell/bypass_compositor.h"
+#include "window/shell/cancel_keys.h"
+#include "window/shell/covering_screen.h"
+#include "window/shell/cursor_refresh.h"
+#include "window/shell/dialog_window.h"
 #include "window/shell/failure_text.h"
 #include "window/shell/keyboard_focus.h"
 #include "window/shell/outside_close.h"
@@ -52,7 +57,7 @@ TForm1::TForm1(const LaunchOptions& launch, QScreen* screen, const WallSinkMaker
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
   setMouseTracking(true);
-  setScreen(screen_);
+  prepareToCover(*this, *screen_);  // before the presenter's sink and expose watch make the native window
   connect(screen_, &QScreen::geometryChanged, this, &TForm1::fitScreen);
 
   buttons_ = makeFormButtons(*this);
@@ -78,9 +83,8 @@ TForm1::TForm1(const LaunchOptions& launch, QScreen* screen, const WallSinkMaker
 }
 
 void TForm1::showCoveringScreen() {
-  setGeometry(screen_->geometry());
-  showFullScreen();
-  activateWindow();
+  askToBypassCompositor(*this);  // before it is mapped, when compositors read it
+  showCovering(*this, *screen_);
   buttons_.BitBtn1->setFocus();
 }
 
@@ -139,14 +143,17 @@ void TForm1::showNextFailure() {
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvosh"), failureText(*failure, pictures_),
                               QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  setDialogButtons(*box);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
+    refreshCursor(*this);
     activateWindow();
     giveKeyboardFocus(*this);  // without a window manager the keyboard would stay with the root window
     scheduleFailure();
   });
   failureBox_ = box;
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
+  activateWhenExposed(*box);
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
   giveKeyboardFocus(*box);
   // Qt leaves the keyboard with a window the box blocks if the focus lands there: its keys would be lost.

@@ -2,14 +2,11 @@
 #include "window/shell/form_buttons.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QStyle>
 
 namespace tarvosh::shell {
 
 namespace {
-
-constexpr char16_t cyrillicPe = u'П';
 
 // Arrow keys move the focus as Tab does; a plain widget window would not do that for its buttons.
 class FocusButton final : public QPushButton {
@@ -61,15 +58,6 @@ FormButtons makeFormButtons(QWidget& form) {
   QWidget::setTabOrder(buttons.BitBtn1, buttons.Button1);
   QWidget::setTabOrder(buttons.Button1, buttons.Button2);
   return buttons;
-}
-
-void addCancelKeys(QWidget& form, QPushButton& cancel) {
-  // Alt+П comes with the caption's mnemonic; these add Esc and the bare letter.
-  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QChar(cyrillicPe))}) {
-    auto* shortcut = new QShortcut(keys, &form);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &cancel, &QPushButton::click);
-  }
 }
 
 }  // namespace tarvosh::shell

@@ -1,4 +1,4 @@
-// The play window's three buttons and the keys that act on them.
+// The play window's three buttons.
 #pragma once
 
 #include <QPushButton>
@@ -16,8 +16,5 @@ struct FormButtons {
 // above everything on the window, in tab order BitBtn1, Button1, Button2. Enter and the space bar
 // press the focused one; Tab and the arrow keys move the focus among them.
 FormButtons makeFormButtons(QWidget& form);
-
-// Esc and the underlined letter "П" (with or without Alt) press cancel wherever the focus is.
-void addCancelKeys(QWidget& form, QPushButton& cancel);
 
 }  // namespace tarvosh::shell

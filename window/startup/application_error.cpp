@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 
+#include "window/shell/dialog_window.h"
 #include "window/startup/count_conversion.h"
 
 namespace tarvosh::shell {
@@ -40,6 +41,7 @@ QString applicationErrorText(const CountConversionError& error, const QString& m
 
 void showApplicationError(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+  setDialogButtons(box);
   box.exec();
 }
 

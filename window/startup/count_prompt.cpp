@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "swarm/swarm.h"
+#include "window/shell/dialog_window.h"
 #include "window/shell/outside_close.h"
 
 namespace tarvosh::shell {
@@ -22,6 +23,7 @@ void setUpCountPrompt(QInputDialog& dialog) {
     edit->selectAll();
   }
   if (dialog.layout()) dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setDialogButtons(dialog);
 }
 
 QString askCount(QInputDialog& dialog) {

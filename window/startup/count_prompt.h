@@ -8,7 +8,8 @@ namespace tarvosh::shell {
 
 inline const QString defaultCountAnswer = QStringLiteral("20");
 
-// Caption, prompt, the default answer all selected, the edit limited to 255 characters, OK and Cancel.
+// Caption, prompt, the default answer all selected, the edit limited to 255 characters, OK and Cancel;
+// a fixed size and a close button as its only window button.
 void setUpCountPrompt(QInputDialog& dialog);
 
 // Runs the prompt: the edited text on OK; the default answer on Cancel, Esc or closing it, its

@@ -9,6 +9,7 @@
 
 #include "tarvosh/desktop_identity.h"
 #include "window/model/banner_font.h"
+#include "window/shell/dialog_window.h"
 #include "window/startup/application_error.h"
 #include "window/startup/command_line.h"
 #include "window/startup/count_prompt.h"
@@ -43,13 +44,15 @@ int main(int argc, char** argv) {
   const CommandLine line = readCommandLine(QCoreApplication::arguments());
   if (const auto exitCode = endHere(line, true)) return *exitCode;
   if (!screenUsable(line.launch.screen)) return 1;  // before the prompt, which would show on it
-  tarvosh::window::setUpBannerFont(std::cerr);
+  tarvosh::window::setUpBannerFont(std::cerr);  // only now: --list-screens and usage errors print only their own
   QApplication::setWindowIcon(gameIcon());
   QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvosh::appId));  // Wayland's app id: the entry's icon
   tarvosh::LaunchOptions launch = line.launch;
   if (!launch.count) {
     QInputDialog prompt;
     setUpCountPrompt(prompt);
+    if (QScreen* screen = chooseScreen(line.launch.screen, QGuiApplication::screens(), QGuiApplication::primaryScreen()))
+      centreOn(prompt, *screen);
     const QString answer = askCount(prompt);
     try {
       launch.count = mosquitoCountFromAnswer(answer);

@@ -1,0 +1,22 @@
+// The window the game's dialogs (the count prompt, the boxes) ask for.
+#pragma once
+
+#include <QScreen>
+#include <QWidget>
+
+namespace tarvosh::shell {
+
+// A dialog with a title and a close button only: neither can be resized, and Qt's own decorations on
+// Wayland would otherwise draw minimize and maximize buttons on them.
+void setDialogButtons(QWidget& dialog);
+
+// Centres the dialog on screen where the platform lets a program place its windows (X11); on
+// Wayland the compositor places it, and a dialog with a transient parent goes over that parent.
+void centreOn(QWidget& dialog, QScreen& screen);
+
+// On Wayland, asks for the keyboard for the dialog once it is on screen: over a full-screen window some
+// compositors (sway) map it without the keyboard focus. Qt asks through xdg_activation there; asked
+// before the dialog is mapped, the request is dropped. Elsewhere nothing.
+void activateWhenExposed(QWidget& dialog);
+
+}  // namespace tarvosh::shell
