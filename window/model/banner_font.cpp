@@ -59,10 +59,10 @@ std::string bannerFaceNotice(const QString& text) {
 
 bool bannerFaceWorthSaying(const QString& text, bool verbose) { return verbose || labelFamily(text) == lastResort; }
 
-void setUpBannerFont(std::ostream& log) {
+void setUpBannerFont(std::ostream& log, bool verbose) {
   registerBannerFont();
   const QString text = QString::fromUtf8(greeting.data(), static_cast<qsizetype>(greeting.size()));
-  if (bannerFaceWorthSaying(text, qEnvironmentVariableIsSet("TARVOSH_VERBOSE"))) log << bannerFaceNotice(text) << '\n';
+  if (bannerFaceWorthSaying(text, verbose)) log << bannerFaceNotice(text) << '\n';
 }
 
 }  // namespace tarvosh::window

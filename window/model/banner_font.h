@@ -30,8 +30,8 @@ std::string bannerFaceNotice(const QString& text);
 // lacks the banner's look, unless `verbose` asks for it always.
 bool bannerFaceWorthSaying(const QString& text, bool verbose);
 
-// What a host does at start: registers the built-in face and, where it is worth saying (or with
-// TARVOSH_VERBOSE set), says on `log` which one the greeting gets.
-void setUpBannerFont(std::ostream& log);
+// What a host does at start: registers the built-in face and, where it is worth saying (always when
+// `verbose`), says on `log` which one the greeting gets.
+void setUpBannerFont(std::ostream& log, bool verbose = false);
 
 }  // namespace tarvosh::window

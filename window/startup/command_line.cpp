@@ -35,7 +35,7 @@ struct Options {
   QCommandLineOption pictures{QStringLiteral("pictures"),
                               QStringLiteral("Read the picture files from <folder> instead of the current one."),
                               QStringLiteral("folder")};
-  QCommandLineOption verbose{QStringLiteral("verbose"), QStringLiteral("Say on stderr which seed the game plays.")};
+  QCommandLineOption verbose{QStringLiteral("verbose"), QStringLiteral("Say on stderr which seed the game plays and which face the greeting is drawn in.")};
 };
 
 // Qt's own options, which QGuiApplication and its X11 platform take out once the display is open.

@@ -13,7 +13,7 @@ struct LaunchOptions {
   QString screen{};                     // --screen: a name or an index; empty for the primary screen
   std::optional<std::uint64_t> seed{};  // --seed: the random source's seed; none: the time of day
   std::filesystem::path pictures{};     // --pictures: the folder of the picture files; empty: the current one
-  bool verbose = false;                 // --verbose: say on stderr which seed the game plays
+  bool verbose = false;                 // --verbose: say on stderr the seed and the greeting's face
 };
 
 }  // namespace tarvosh

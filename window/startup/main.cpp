@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   const CommandLine line = readCommandLine(QCoreApplication::arguments());
   if (const auto exitCode = endHere(line, true)) return *exitCode;
   if (!screenUsable(line.launch.screen)) return 1;  // before the prompt, which would show on it
-  tarvosh::window::setUpBannerFont(std::cerr);  // only now: --list-screens and usage errors print only their own
+  // Only now: --list-screens and usage errors print only their own.
+  tarvosh::window::setUpBannerFont(std::cerr, line.launch.verbose);
   QApplication::setWindowIcon(gameIcon());
   QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvosh::appId));  // Wayland's app id: the entry's icon
   tarvosh::LaunchOptions launch = line.launch;
