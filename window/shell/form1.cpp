@@ -156,10 +156,7 @@ void TForm1::showNextFailure() {
   activateWhenExposed(*box);
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
   giveKeyboardFocus(*box);
-  // Qt leaves the keyboard with a window the box blocks if the focus lands there: its keys would be lost.
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [this, box](QWindow* focused) {
-    if (focused && focused == windowHandle()) giveKeyboardFocus(*box);
-  });
+  keepKeyboardFrom(*box, *this);  // Qt leaves the keyboard with a window the box blocks if it lands there
 }
 
 void TForm1::fitScreen(const QRect& geometry) {

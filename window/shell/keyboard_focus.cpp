@@ -1,6 +1,8 @@
 // The focus given on Qt's own X connection, once the window is viewable, else the request would fail.
 #include "window/shell/keyboard_focus.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -58,13 +60,51 @@ class FocusWhenExposed final : public QObject {
   xcb_connection_t* connection_;
 };
 
+// Puts the keyboard back on the box each time the server says the blocked window has it.
+class FocusBack final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FocusBack(QWidget& box, xcb_window_t blocked, xcb_connection_t* c)
+      : QObject(&box), box_(&box), blocked_(blocked), connection_(c) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~FocusBack() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  FocusBack(const FocusBack&) = delete;
+  FocusBack& operator=(const FocusBack&) = delete;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_FOCUS_IN) return false;
+    const auto* focusIn = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+    if (focusIn->event == blocked_ && focusIn->detail != XCB_NOTIFY_DETAIL_POINTER && box_ && box_->isVisible())
+      focusNow(connection_, *box_);
+    return false;  // Qt still handles it as ever
+  }
+
+ private:
+  QPointer<QWidget> box_;
+  xcb_window_t blocked_;
+  xcb_connection_t* connection_;
+};
+
+// Qt's X connection where no window manager hands the keyboard out, else none.
+xcb_connection_t* connectionWithoutWindowManager() {
+  xcb_connection_t* c = x11Connection();
+  if (!c) return nullptr;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  return screen && !windowManagerRuns(c, screen->root) ? c : nullptr;
+}
+
 }  // namespace
 
+void keepKeyboardFrom(QWidget& box, const QWidget& blocked) {
+  if (xcb_connection_t* c = connectionWithoutWindowManager())
+    new FocusBack(box, static_cast<xcb_window_t>(blocked.winId()), c);
+}
+
 void giveKeyboardFocus(QWidget& window) {
-  xcb_connection_t* c = x11Connection();
+  xcb_connection_t* c = connectionWithoutWindowManager();
   if (!c) return;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  if (!screen || windowManagerRuns(c, screen->root)) return;
   window.winId();  // makes the native window and its QWindow
   if (window.windowHandle()->isExposed()) {
     focusNow(c, window);

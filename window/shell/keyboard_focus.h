@@ -15,4 +15,10 @@ namespace tarvosh::shell {
 // the current time, the request always counts.
 void giveKeyboardFocus(QWidget& window);
 
+// While `box` lives, gives it the keyboard again whenever the X focus lands on `blocked`, the window
+// it blocks (another program may put it there); on X11 without a window manager only. Watched on the
+// X events themselves: Qt does not report a focus change onto a blocked window on every version (6.8
+// does not), and the keys would be lost there.
+void keepKeyboardFrom(QWidget& box, const QWidget& blocked);
+
 }  // namespace tarvosh::shell
