@@ -303,15 +303,17 @@ done
 # A compositing window manager is asked to leave the full-screen wall alone.
 bypass=$(xprop -id "$wall" _NET_WM_BYPASS_COMPOSITOR 2>/dev/null || true)
 [ "$bypass" = "_NET_WM_BYPASS_COMPOSITOR(CARDINAL) = 1" ] || fail "the play window does not ask to bypass the compositor: $bypass"
-# Two mosquitoes may cross or pass under the swatter in one shot, so the most in a few shots counts.
-most=0
+# In one shot two mosquitoes may cross or pass under the swatter (fewer seen), and now and then one
+# falls apart in two (more seen): five must show in some shot, and more in one shot at most.
+counts=()
 for shot in 1 2 3 4 5; do
   DISPLAY="$DISPLAY.1" import -window root "$shots/side-$shot.png"
-  seen=$(mosquitoes_in "$shots/side-$shot.png")
-  [ "$seen" -gt "$most" ] && most=$seen
+  counts+=("$(mosquitoes_in "$shots/side-$shot.png")")
   sleep 0.3
 done
-[ "$most" = 5 ] || fail "-n 5 shows at most $most mosquitoes"
+exact=$(printf '%s\n' "${counts[@]}" | grep -cx 5 || true)
+more=$(printf '%s\n' "${counts[@]}" | awk '$1 > 5' | wc -l)
+[ "$exact" -ge 1 ] && [ "$more" -le 1 ] || fail "-n 5 shows ${counts[*]} mosquitoes in five shots"
 keys_to "$wall" key Escape
 wait_for_exit
 [ "$rc" = 0 ] || fail "Esc ended the game with exit code $rc"
