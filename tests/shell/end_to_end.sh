@@ -339,7 +339,9 @@ echo "--help, --version, --list-screens, -n abc: their own output only"
 
 # The same seed and the same moves at the same ticks play the same game. The game's clock is libfaketime's,
 # frozen and moved on by a second at a time: each move is one tick, the ones it skips are not made up.
-faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1 || true)
+# The library without its own locks: with them, Debian 13's libfaketime now and then deadlocked the game's
+# threads as they read the clock file together, and Esc found the game hung.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
 [ -n "$faketime_library" ] || fail "libfaketime is missing (tools/install-deps --test)"
 clock=$(mktemp)
 seeded_game() {
