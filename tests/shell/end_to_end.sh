@@ -69,6 +69,18 @@ find_window() {
   return 1
 }
 
+# The same for the windows of one process (Qt sets _NET_WM_PID): a game just ended may leave its window
+# on the server for a moment, under the same name.
+find_window_of() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # Without a window manager nobody gives the keyboard focus, so give it to the window before typing.
 keys_to() {
   local id=$1
@@ -350,7 +362,7 @@ seeded_game() {
   (cd / && LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
     exec "$program" --seed "$seed" -n 30 --verbose 2>"$shots/seed-$seed.err") &
   game_pid=$!
-  wall=$(find_window '^Tarvosh$') || fail "no play window with --seed $seed"
+  wall=$(find_window_of "$game_pid" '^Tarvosh$') || fail "no play window with --seed $seed"
   sleep 0.5
   ticks() {
     for _ in $(seq "$1"); do
