@@ -351,15 +351,15 @@ echo "--help, --version, --list-screens, -n abc: their own output only"
 
 # The same seed and the same moves at the same ticks play the same game. The game's clock is libfaketime's,
 # frozen and moved on by a second at a time: each move is one tick, the ones it skips are not made up.
-# The library without its own locks: with them, Debian 13's libfaketime now and then deadlocked the game's
-# threads as they read the clock file together, and Esc found the game hung.
-faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
+# The library with its own locks: the game reads the clock from several threads. Debian 13's deadlocked
+# now and then all the same, in Qt's D-Bus thread; the games go without the desktop portal to spare it work.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1 || true)
 [ -n "$faketime_library" ] || fail "libfaketime is missing (tools/install-deps --test)"
 clock=$(mktemp)
 seeded_game() {
   local seed=$1 shot=$2 tick=0
   echo "2026-01-01 00:00:00" >"$clock"
-  (cd / && LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
+  (cd / && QT_NO_XDG_DESKTOP_PORTAL=1 LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
     exec "$program" --seed "$seed" -n 30 --verbose 2>"$shots/seed-$seed.err") &
   game_pid=$!
   wall=$(find_window_of "$game_pid" '^Tarvosh$') || fail "no play window with --seed $seed"
