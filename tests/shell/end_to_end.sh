@@ -58,23 +58,14 @@ start_xvfb() {
   fail "Xvfb on $DISPLAY does not answer"
 }
 
-# The id of the first visible window whose name matches the pattern, waiting up to 10 seconds.
-find_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# The same for the windows of one process (Qt sets _NET_WM_PID): a game just ended may leave its window
+# The id of the first visible window whose name matches the pattern, waiting up to 10 seconds; with a
+# process id, only that process's windows (Qt sets _NET_WM_PID): a game just ended may leave its window
 # on the server for a moment, under the same name.
-find_window_of() {
-  local id
+find_window() {
+  local id of=()
+  [ -z "${2:-}" ] || of=(--pid "$2")
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1 || true)
+    id=$(xdotool search --onlyvisible "${of[@]}" --name "$1" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -214,19 +205,23 @@ mkfifo "$pictures/hlopushka2.bmp"
 # The press swings the swatter, and the swing reads the pipe; a mosquito under the pointer would
 # swallow the press, so a few places are tried.
 other_window() { xdotool search --onlyvisible --name '^Tarvosh$' | grep -v "^$wall$" | head -n 1 || true; }
-box=""
-for place in "640 400" "300 500" "1000 300" "500 200"; do
-  read -r px py <<<"$place"
-  xdotool mousemove "$px" "$py"
-  sleep 0.3
-  xdotool click 1
-  for _ in $(seq 20); do
-    box=$(other_window)
-    [ -n "$box" ] && break 2
-    sleep 0.1
+# Swats at a few places until a box comes (at most 2 seconds each); it prints the box.
+swat_until_a_box() {
+  local px py box
+  for place in "640 400" "300 500" "1000 300" "500 200"; do
+    read -r px py <<<"$place"
+    xdotool mousemove "$px" "$py"
+    sleep 0.3
+    xdotool click 1
+    for _ in $(seq 20); do
+      box=$(other_window)
+      [ -n "$box" ] && { echo "$box"; return 0; }
+      sleep 0.1
+    done
   done
-done
-[ -n "$box" ] || fail "no box for the named pipe"
+  return 1
+}
+box=$(swat_until_a_box) || fail "no box for the named pipe"
 import -window root "$shots/pipe-1.png"
 sleep 0.5
 import -window root "$shots/pipe-2.png"
@@ -267,15 +262,7 @@ empty=$(mktemp -d)
 game_pid=$!
 wall=$(find_window '^Tarvosh$') || fail "no play window in an empty folder"
 boxes=0
-for place in "640 400" "300 500" "1000 300" "500 200"; do
-  read -r px py <<<"$place"
-  xdotool mousemove "$px" "$py" click 1
-  for _ in $(seq 20); do
-    [ -n "$(other_window)" ] && break 2
-    sleep 0.1
-  done
-done
-[ -n "$(other_window)" ] || fail "no box for the missing pictures"
+swat_until_a_box >/dev/null || fail "no box for the missing pictures"
 sleep 0.3
 xdotool windowfocus --sync "$wall"
 while box=$(other_window) && [ -n "$box" ]; do
@@ -362,7 +349,7 @@ seeded_game() {
   (cd / && QT_NO_XDG_DESKTOP_PORTAL=1 LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
     exec "$program" --seed "$seed" -n 30 --verbose 2>"$shots/seed-$seed.err") &
   game_pid=$!
-  wall=$(find_window_of "$game_pid" '^Tarvosh$') || fail "no play window with --seed $seed"
+  wall=$(find_window '^Tarvosh$' "$game_pid") || fail "no play window with --seed $seed"
   sleep 0.5
   ticks() {
     for _ in $(seq "$1"); do

@@ -43,10 +43,10 @@ KernelTicks::~KernelTicks() {
 
 // libstdc++'s and libc++'s steady clock is CLOCK_MONOTONIC, so its time points are the kernel's.
 void KernelTicks::start(Clock::time_point first, Clock::duration period) {
-  itimerspec spec{};
-  spec.it_interval = timespecOf(period);
-  spec.it_value = timespecOf(first.time_since_epoch());
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+  itimerspec setting{};
+  setting.it_interval = timespecOf(period);
+  setting.it_value = timespecOf(first.time_since_epoch());
+  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr);
 }
 
 void KernelTicks::stop() {
