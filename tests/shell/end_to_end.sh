@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The installed game under Xvfb, driven like a user: the prompt, the wall, the swatter, Esc; a bad count; windows
 # destroyed from outside; a picture file turned into a pipe; the boxes of an empty folder closed by Enter; the
-# command line's count and second screen; one seed played twice on a clock the test moves; no display, an 8-bit
+# command line's count and second screen; one seed played twice on ticks the test steps; no display, an 8-bit
 # one, a stale Wayland one and a scale factor of 0; a usage error with no display.
-# Usage: end_to_end.sh <installed bin/tarvosh> [folder for the screenshots]
+# Usage: end_to_end.sh <installed bin/tarvosh> <the game with stepped ticks> [folder for the screenshots]
 set -euo pipefail
 
 program=$1
-shots=${2:-$(mktemp -d)}
+stepped=$2
+shots=${3:-$(mktemp -d)}
 width=1280
 height=800
 side_width=1024  # the second X screen
@@ -18,7 +19,8 @@ if [ ! -x "$program" ]; then
   echo "SKIP: $program is not installed (cmake --install <build> --prefix <build>/stage)"
   exit 77
 fi
-for tool in Xvfb xdotool import convert compare xdpyinfo xprop faketime; do
+[ -x "$stepped" ] || { echo "FAIL: $stepped is not built"; exit 1; }
+for tool in Xvfb xdotool import convert compare xdpyinfo xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/install-deps --test)"; exit 1; }
 done
 
@@ -336,25 +338,22 @@ done
 rm -rf "$runtime"
 echo "--help, --version, --list-screens, -n abc: their own output only"
 
-# The same seed and the same moves at the same ticks play the same game. The game's clock is libfaketime's,
-# frozen and moved on by a second at a time: each move is one tick, the ones it skips are not made up.
-# The library with its own locks: the game reads the clock from several threads. Debian 13's deadlocked
-# now and then all the same, in Qt's D-Bus thread; the games go without the desktop portal to spare it work.
-faketime_library=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1 || true)
-[ -n "$faketime_library" ] || fail "libfaketime is missing (tools/install-deps --test)"
-clock=$(mktemp)
+# The same seed and the same moves at the same ticks play the same game. The game's timers tick only when
+# the test writes a byte to its stdin, every running timer once a byte: no clock of the machine's decides.
+steps=$(mktemp -u)
+mkfifo "$steps"
 seeded_game() {
-  local seed=$1 shot=$2 tick=0
-  echo "2026-01-01 00:00:00" >"$clock"
-  (cd / && QT_NO_XDG_DESKTOP_PORTAL=1 LD_PRELOAD=$faketime_library FAKETIME_TIMESTAMP_FILE=$clock FAKETIME_NO_CACHE=1 \
-    exec "$program" --seed "$seed" -n 30 --verbose 2>"$shots/seed-$seed.err") &
+  local seed=$1 shot=$2
+  # Opened both ways, the pipe neither blocks its opening nor ends while the game reads it.
+  exec 4<>"$steps"
+  (cd / && exec "$stepped" --pictures "$(dirname "$stepped")" --seed "$seed" -n 30 --verbose \
+    <"$steps" 4>&- 2>"$shots/seed-$seed.err") &
   game_pid=$!
   wall=$(find_window '^Tarvosh$' "$game_pid") || fail "no play window with --seed $seed"
   sleep 0.5
   ticks() {
     for _ in $(seq "$1"); do
-      tick=$((tick + 1))
-      printf '2026-01-01 00:%02d:%02d\n' $((tick / 60)) $((tick % 60)) >"$clock"
+      printf . >&4
       sleep 0.1
     done
   }
@@ -368,14 +367,14 @@ seeded_game() {
   sleep 0.3
   import -window root "$shot"
   keys_to "$wall" key Escape
-  ticks 1
   wait_for_exit
+  exec 4>&-
   [ "$rc" = 0 ] || fail "Esc ended the game of seed $seed with exit code $rc"
 }
 seeded_game 42 "$shots/seed-42-a.png"
 seeded_game 42 "$shots/seed-42-b.png"
 seeded_game 43 "$shots/seed-43.png"
-rm -f "$clock"
+rm -f "$steps"
 grep -qx 'tarvosh: seed 42' "$shots/seed-42.err" || fail "--verbose did not say the seed: $(cat "$shots/seed-42.err")"
 red=$(convert "$shots/seed-42-a.png" -fx '(r>0.6 && g<0.2 && b<0.2) ? 1 : 0' -colorspace gray -format '%[fx:mean*w*h]' info:)
 at_least "$red" 300 || fail "the swat of seed 42 splashed only $red red pixels: it missed"
