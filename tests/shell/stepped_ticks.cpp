@@ -14,13 +14,14 @@ namespace tarvosh::shell {
 
 namespace {
 
-// The one reader of stdin, shared by the game's timers: two readers would each take some of the bytes.
-class StdinSteps final : public QObject {
+// The one reader of the steps, shared by the game's timers: two readers would each take some of the bytes.
+class Steps final : public QObject {
  public:
   using Step = void (*)(KernelTicks&);
 
-  explicit StdinSteps(Step step) : QObject(QCoreApplication::instance()), step_(step) {
-    connect(&notifier_, &QSocketNotifier::activated, this, &StdinSteps::read);
+  Steps(int fd, Step step)
+      : QObject(QCoreApplication::instance()), fd_(fd), step_(step), notifier_(fd, QSocketNotifier::Read) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &Steps::read);
   }
 
   void run(KernelTicks* ticks) {
@@ -31,7 +32,7 @@ class StdinSteps final : public QObject {
  private:
   void read() {
     char bytes[64];
-    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    const ssize_t count = ::read(fd_, bytes, sizeof bytes);
     if (count <= 0) {  // the test closed its end: no more ticks
       notifier_.setEnabled(false);
       return;
@@ -46,23 +47,25 @@ class StdinSteps final : public QObject {
       if (std::find(running_.begin(), running_.end(), ticks) != running_.end()) step_(*ticks);
   }
 
+  int fd_;
   Step step_;
-  QSocketNotifier notifier_{STDIN_FILENO, QSocketNotifier::Read};
+  QSocketNotifier notifier_;
   std::vector<KernelTicks*> running_;
 };
 
-QPointer<StdinSteps> steps;
+QPointer<Steps> steps;
 
 }  // namespace
 
 std::unique_ptr<KernelTicks> KernelTicks::create(std::function<void()> onTick) {
-  if (!steps) steps = new StdinSteps([](KernelTicks& ticks) { ticks.expired(); });
   return std::unique_ptr<KernelTicks>(new KernelTicks(STDIN_FILENO, std::move(onTick)));
 }
 
-// The notifier of its own stays without a socket: the shared reader above has stdin.
+// The notifier of its own stays without a socket: the shared reader above has the steps.
 KernelTicks::KernelTicks(int fd, std::function<void()> onTick)
-    : fd_(fd), notifier_(QSocketNotifier::Read), onTick_(std::move(onTick)) {}
+    : fd_(fd), notifier_(QSocketNotifier::Read), onTick_(std::move(onTick)) {
+  if (!steps) steps = new Steps(fd_, [](KernelTicks& ticks) { ticks.expired(); });
+}
 
 KernelTicks::~KernelTicks() {
   if (steps) steps->halt(this);
