@@ -105,10 +105,18 @@ white_share() {
 
 # Share of the area's pixels that are clearly green (the swatter's mesh).
 green_share() {
-  convert "$1" -crop "$2" +repage -fx '(g-r>0.15 && g-b>0.15) ? 1 : 0' -colorspace gray -format '%[fx:mean]' info:
+  imagick "$1" -crop "$2" +repage -fx '(g-r>0.15 && g-b>0.15) ? 1 : 0' -colorspace gray -format '%[fx:mean]' info:
 }
 
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+# A reading that is no number fails: compared as text, any word would pass.
+at_least() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (a !~ /^[0-9]+(\.[0-9]+)?(e[-+]?[0-9]+)?$/) exit 2; exit !(a + 0 >= b + 0) }' ||
+    { [ $? = 1 ] || echo "not a number: '$1'" >&2; return 1; }
+}
+
+# ImageMagick 7's convert writes a line "list" before the reading of an -fx picture, its magick does not;
+# ImageMagick 6 has convert alone.
+imagick() { if command -v magick >/dev/null; then magick "$@"; else convert "$@"; fi; }
 
 start_game() {
   # From elsewhere, to show that the launcher finds the picture files on its own.
@@ -376,7 +384,7 @@ seeded_game 42 "$shots/seed-42-b.png"
 seeded_game 43 "$shots/seed-43.png"
 rm -f "$steps"
 grep -qx 'tarvosh: seed 42' "$shots/seed-42.err" || fail "--verbose did not say the seed: $(cat "$shots/seed-42.err")"
-red=$(convert "$shots/seed-42-a.png" -fx '(r>0.6 && g<0.2 && b<0.2) ? 1 : 0' -colorspace gray -format '%[fx:mean*w*h]' info:)
+red=$(imagick "$shots/seed-42-a.png" -fx '(r>0.6 && g<0.2 && b<0.2) ? 1 : 0' -colorspace gray -format '%[fx:mean*w*h]' info:)
 at_least "$red" 300 || fail "the swat of seed 42 splashed only $red red pixels: it missed"
 same=$(compare -metric AE "$shots/seed-42-a.png" "$shots/seed-42-b.png" null: 2>&1 || true)
 [ "$same" = 0 ] || fail "seed 42 played twice differs in $same pixels"
