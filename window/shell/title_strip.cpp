@@ -19,7 +19,7 @@ constexpr int frameWidth = 1;
 
 class TitleStrip final : public QWidget {
  public:
-  explicit TitleStrip(QWidget& dialog) : QWidget(&dialog), dialog_(dialog) {
+  explicit TitleStrip(QWidget& dialog) : QWidget(&dialog) {
     setObjectName(QStringLiteral("titleStrip"));
     setAutoFillBackground(true);
     QPalette shade = palette();
@@ -32,7 +32,6 @@ class TitleStrip final : public QWidget {
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);  // Enter and Escape stay with the dialog's own buttons
-    close->setToolTip(QString());
     QObject::connect(close, &QToolButton::clicked, &dialog, &QWidget::close);
 
     auto* row = new QHBoxLayout(this);
@@ -46,11 +45,11 @@ class TitleStrip final : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && dialog_.windowHandle()) dialog_.windowHandle()->startSystemMove();
+    QWindow* dialog = window()->windowHandle();
+    if (event->button() == Qt::LeftButton && dialog) dialog->startSystemMove();
   }
 
  private:
-  QWidget& dialog_;
   QLabel* caption_ = nullptr;
 };
 
