@@ -10,4 +10,9 @@ namespace tarvosh::shell {
 // is unset first.
 void refreshCursor(QWidget& widget);
 
+// Sets it anew now and once more when the pointer next comes onto the widget: a box closed by a
+// click leaves the pointer on the box, and Qt gives the widget the arrow it had under the box when the
+// pointer comes back (weston).
+void refreshCursorAfterBox(QWidget& widget);
+
 }  // namespace tarvosh::shell

@@ -6,10 +6,21 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "window/shell/server_decorations.h"
+#include "window/shell/title_strip.h"
+
 namespace tarvosh::shell {
+
+namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
 
 void setDialogButtons(QWidget& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // X11 window managers and compositors that decorate windows themselves honour the flags.
+  if (onWayland() && !compositorDrawsTitleBars()) addTitleStrip(dialog);
 }
 
 void centreOn(QWidget& dialog, QScreen& screen) {
@@ -46,7 +57,7 @@ class ActivateOnExpose final : public QObject {
 
 void activateWhenExposed(QWidget& dialog) {
   // X11 window managers focus a transient box themselves, and without one the keyboard is given apart.
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  if (!onWayland()) return;
   dialog.winId();  // the native window, to watch
   dialog.windowHandle()->installEventFilter(new ActivateOnExpose(dialog));
 }

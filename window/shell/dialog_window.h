@@ -6,8 +6,9 @@
 
 namespace tarvosh::shell {
 
-// A dialog with a title and a close button only: neither can be resized, and Qt's own decorations on
-// Wayland would otherwise draw minimize and maximize buttons on them.
+// A dialog with a title and a close button only: neither can be resized. Where a Wayland compositor
+// leaves the title bar to Qt, whose own draws minimize and maximize buttons whatever the flags say, the
+// dialog gets a title strip of its own instead.
 void setDialogButtons(QWidget& dialog);
 
 // Centres the dialog on screen where the platform lets a program place its windows (X11); on

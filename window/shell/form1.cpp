@@ -146,7 +146,7 @@ void TForm1::showNextFailure() {
   setDialogButtons(*box);
   connect(box, &QMessageBox::finished, this, [this] {
     failureBox_ = nullptr;
-    refreshCursor(*this);
+    refreshCursorAfterBox(*this);
     activateWindow();
     giveKeyboardFocus(*this);  // without a window manager the keyboard would stay with the root window
     scheduleFailure();

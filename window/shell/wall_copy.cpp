@@ -38,14 +38,19 @@ void copyWallRect(QImage& target, QPoint offset, const QRect& r, const QImage& w
   const QRect from = to.translated(-offset);
   const QRect onWall = from & wall.rect();
   const std::size_t bytes = static_cast<std::size_t>(onWall.width()) * 4;
+  // scanLine() would look for a shared copy to detach on every row.
+  uchar* const targetBits = target.bits();
+  const qsizetype targetLine = target.bytesPerLine();
+  const uchar* const wallBits = wall.constBits();
+  const qsizetype wallLine = wall.bytesPerLine();
   for (int y = from.top(); y <= from.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(target.scanLine(y + offset.y()));
+    auto* row = reinterpret_cast<QRgb*>(targetBits + (y + offset.y()) * targetLine);
     if (onWall.isEmpty() || y < onWall.top() || y > onWall.bottom()) {
       std::fill(row + to.left(), row + to.right() + 1, 0xffffffffu);
       continue;
     }
     std::fill(row + to.left(), row + onWall.left() + offset.x(), 0xffffffffu);
-    std::memcpy(row + onWall.left() + offset.x(), wall.constScanLine(y) + onWall.left() * 4, bytes);
+    std::memcpy(row + onWall.left() + offset.x(), wallBits + y * wallLine + onWall.left() * 4, bytes);
     std::fill(row + onWall.right() + 1 + offset.x(), row + to.right() + 1, 0xffffffffu);
   }
 }

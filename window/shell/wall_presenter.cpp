@@ -71,6 +71,7 @@ QRegion WallPresenter::paint(const QRegion& region, const QImage& wall) {
   const QRegion asked = region - requested_;
   requested_ -= region;
   paintWall(form_, region, wall);
+  sink_->paintedByQt();
   return asked;
 }
 

@@ -26,6 +26,8 @@ class WallSink {
   // Puts these rectangles of the wall on the screen; none lies over a button. Returns the area it
   // asked the widget to paint for that, which is no request of the system's.
   virtual QRegion show(const std::vector<QRect>& rects, const QImage& wall) = 0;
+  // Qt has just painted part of the window from its backing store, which Qt sends on its own.
+  virtual void paintedByQt() {}
   virtual std::string_view name() const = 0;
 };
 

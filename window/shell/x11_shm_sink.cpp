@@ -30,19 +30,25 @@ std::unique_ptr<X11ShmSink> X11ShmSink::create(QWidget& form, QSize wall) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c || Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
-  const ShmChannel channel = channelFor(shmOffer(c));
-  if (channel == ShmChannel::none) return nullptr;  // absent, or refused to an untrusted client
   const auto window = static_cast<std::uint32_t>(form.winId());
   const auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
   if (!geometry || !wallLikePixels(c, geometry->depth)) return nullptr;
-  std::unique_ptr<X11ShmSink> sink(new X11ShmSink(form, c, window, geometry->depth, channel));
+  std::unique_ptr<X11ShmSink> sink(new X11ShmSink(form, c, X11OwnConnection::open(c, window), window, geometry->depth));
+  if (sink->channel_ == ShmChannel::none) return nullptr;  // absent, or refused to an untrusted client
   if (!sink->attach(wall)) return nullptr;  // a remote server, say
   return sink;
 }
 
-X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth,
-                       ShmChannel channel)
-    : connection_(connection), window_(window), depth_(depth), channel_(channel), fallback_(form) {
+X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* qt, std::unique_ptr<X11OwnConnection> own,
+                       std::uint32_t window, std::uint8_t depth)
+    : form_(form),
+      qt_(qt),
+      own_(std::move(own)),
+      connection_(own_ ? own_->get() : qt),
+      window_(window),
+      depth_(depth),
+      channel_(channelFor(shmOffer(connection_))),
+      fallback_(form) {
   gc_ = xcb_generate_id(connection_);
   const std::uint32_t noExposures = 0;
   xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -88,6 +94,7 @@ window::WallMemory::Block X11ShmSink::wallMemory(int width, int height) {
 
 QRegion X11ShmSink::show(const std::vector<QRect>& rects, const QImage& wall) {
   if (segment_ == 0) return fallback_.show(rects, wall);
+  afterQt();
   const auto width = static_cast<std::uint16_t>(size_.width());
   const auto height = static_cast<std::uint16_t>(size_.height());
   for (const QRect& r : rects) {
@@ -103,8 +110,17 @@ QRegion X11ShmSink::show(const std::vector<QRect>& rects, const QImage& wall) {
   return {};
 }
 
+// Inside a paint event Qt has not sent what it painted yet; the wall has not changed since, so
+// the order of the two does not matter then.
+void X11ShmSink::afterQt() {
+  if (!own_ || !qtPainted_ || form_.testAttribute(Qt::WA_WState_InPaintEvent)) return;
+  qtPainted_ = false;
+  waitForServer(qt_);
+}
+
 void X11ShmSink::waitForReaders() {
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus_cookie_t{readSequence_}, nullptr));
+  if (own_) own_->dropErrors();
 }
 
 }  // namespace tarvosh::shell

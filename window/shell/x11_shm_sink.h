@@ -6,15 +6,18 @@
 
 #include "window/shell/backing_store_sink.h"
 #include "window/shell/wall_sink.h"
+#include "window/shell/x11_own_connection.h"
 #include "window/shell/x11_shared_segment.h"
 
 struct xcb_connection_t;
 
 namespace tarvosh::shell {
 
-// Each flush sends one image request per rectangle, on Qt's own connection, so it keeps its
-// order with Qt's requests for the buttons. Qt's backing store is left to the buttons and to the
-// areas the X server asks to have redrawn (see ExposeRepaint).
+// Each flush sends one image request per rectangle, on a connection of the game's own where it can
+// have one (see X11OwnConnection), else on Qt's. Qt's backing store is left to the buttons, which
+// the rectangles never reach, and to the areas the X server asks to have redrawn (see
+// ExposeRepaint): after Qt painted those, the next flush waits until the server has carried out
+// Qt's requests, so that a newer wall never goes under an older one.
 //
 // The model draws straight into the segment, so it must not write while the server may still be
 // copying from it. After the image requests a request with a reply goes out; before the next write
@@ -31,18 +34,24 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
 
   window::WallMemory* memory() override { return this; }
   QRegion show(const std::vector<QRect>& rects, const QImage& wall) override;
+  void paintedByQt() override { qtPainted_ = true; }
   std::string_view name() const override { return "x11-shm"; }
 
   Block wallMemory(int width, int height) override;
 
  private:
-  X11ShmSink(QWidget& form, xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth,
-             ShmChannel channel);
+  X11ShmSink(QWidget& form, xcb_connection_t* qt, std::unique_ptr<X11OwnConnection> own, std::uint32_t window,
+             std::uint8_t depth);
+  void afterQt();
   bool attach(QSize size);
   void detach();
   void waitForReaders() override;
 
-  xcb_connection_t* connection_ = nullptr;
+  QWidget& form_;
+  xcb_connection_t* qt_ = nullptr;
+  std::unique_ptr<X11OwnConnection> own_;  // before what lives on it
+  xcb_connection_t* connection_ = nullptr;  // own_'s or Qt's
+  bool qtPainted_ = false;
   std::uint32_t window_ = 0;
   std::uint8_t depth_ = 0;
   ShmChannel channel_ = ShmChannel::none;
