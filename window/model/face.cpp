@@ -2,6 +2,7 @@
 #include "window/model/face.h"
 
 #include <algorithm>
+#include <span>
 
 #include "window/model/rects.h"
 
@@ -29,6 +30,7 @@ Face::Face(const QImage& image)
     : image_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), size_(image_.size()) {
   const int width = size_.width();
   rows_.reserve(static_cast<std::size_t>(size_.height()) + 1);
+  ink_.reserve(static_cast<std::size_t>(size_.height()));
   for (int y = 0; y < size_.height(); ++y) {
     rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
     const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
@@ -44,14 +46,36 @@ Face::Face(const QImage& image)
       }
       x = end;
     }
+    ink_.push_back(inkOf(std::span<const Run>(runs_).subspan(rows_.back())));
   }
   rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
-  onWhite_ = QImage(size_, QImage::Format_RGB32);
+  bits_ = reinterpret_cast<const QRgb*>(image_.constBits());
+  stride_ = image_.bytesPerLine() / 4;
+  if (size_.isEmpty()) return;
+  onWhite_ = QImage(size_.width() + 2 * whiteMargin, size_.height(), QImage::Format_RGB32);
   onWhite_.fill(Qt::white);
-  draw(WallPixels::of(onWhite_), QPoint(0, 0), onWhite_.rect());
+  draw(WallPixels::of(onWhite_), QPoint(whiteMargin, 0), onWhite_.rect());
+  onWhiteBits_ = reinterpret_cast<const QRgb*>(onWhite_.constBits());
+  onWhiteStride_ = onWhite_.bytesPerLine() / 4;
 }
 
+Face::RowInk Face::inkOf(std::span<const Run> row) {
+  if (row.empty()) return {};
+  const bool partial = std::any_of(row.begin(), row.end(), [](const Run& r) { return !r.opaque; });
+  return {row.front().x, row.back().x + row.back().length, partial};
+}
+
+// A row of opaque and transparent pixels alone (a masked icon's, a keyed bitmap's) is drawn
+// as one pass that keeps the wall's pixel wherever the face's is transparent: its runs are a
+// few pixels each, and a step per run costs more than the pixels.
 void Face::drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, int x1) const {
+  const RowInk& ink = ink_[static_cast<std::size_t>(y)];
+  QRgb* to = wallRow + offset;
+  if (!ink.partial) {
+    const int end = std::min(x1, ink.right);
+    for (int x = std::max(x0, ink.left); x < end; ++x) to[x] = qAlpha(from[x]) != 0 ? from[x] : to[x];
+    return;
+  }
   for (std::uint32_t i = rows_[y]; i < rows_[y + 1]; ++i) {
     const Run& run = runs_[i];
     const int a = std::max(x0, run.x);
@@ -70,22 +94,38 @@ void Face::draw(const WallPixels& wall, QPoint at, const QRect& area) const {
   if (part.isEmpty()) return;
   const int x0 = part.left() - at.x();
   const int x1 = part.right() + 1 - at.x();
-  const QRgb* faceBits = reinterpret_cast<const QRgb*>(image_.constBits());
-  const int faceStride = static_cast<int>(image_.bytesPerLine() / 4);
   for (int wy = part.top(); wy <= part.bottom(); ++wy) {
     const int y = wy - at.y();
-    const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(y) * faceStride;
-    drawRow(wall.row(wy), at.x(), from, y, x0, x1);
+    drawRow(wall.row(wy), at.x(), bits_ + y * stride_, y, x0, x1);
   }
 }
 
+// A face drawn whole across, in an area within its white margins, is one copy a row; a face
+// cropped by its box, or a larger area, is drawn in pieces. The rows run in three plain loops
+// (white above, the face, white below): a sprite's area is a few dozen short rows.
 void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
+  const bool wholeAcross = part.left() == at.x() && part.width() == size_.width();
+  const bool withinMargins =
+      area.left() >= at.x() - whiteMargin && area.right() < at.x() + size_.width() + whiteMargin;
+  if (part.isEmpty() || !wholeAcross || !withinMargins) {
+    drawPiecesOnWhite(wall, at, area, part);
+    return;
+  }
+  const std::size_t width = static_cast<std::size_t>(area.width());
+  const std::ptrdiff_t stride = wall.stride;
+  QRgb* to = wall.row(area.top()) + area.left();
+  for (int y = area.top(); y < part.top(); ++y, to += stride) std::fill_n(to, width, white);
+  const QRgb* from = onWhiteRow(part.top() - at.y(), area.left() - at.x());
+  for (int y = part.top(); y <= part.bottom(); ++y, to += stride, from += onWhiteStride_)
+    std::copy_n(from, width, to);
+  for (int y = part.bottom() + 1; y <= area.bottom(); ++y, to += stride) std::fill_n(to, width, white);
+}
+
+void Face::drawPiecesOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
   if (part.isEmpty()) {
     fillWhite(wall, area);
     return;
   }
-  const QRgb* faceBits = reinterpret_cast<const QRgb*>(onWhite_.constBits());
-  const int faceStride = static_cast<int>(onWhite_.bytesPerLine() / 4);
   const int x0 = part.left() - at.x();
   for (int wy = area.top(); wy <= area.bottom(); ++wy) {
     QRgb* row = wall.row(wy);
@@ -94,8 +134,7 @@ void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, con
       continue;
     }
     std::fill(row + area.left(), row + part.left(), white);
-    const QRgb* from = faceBits + static_cast<std::ptrdiff_t>(wy - at.y()) * faceStride + x0;
-    std::copy(from, from + part.width(), row + part.left());
+    std::copy_n(onWhiteRow(wy - at.y(), x0), part.width(), row + part.left());
     std::fill(row + part.right() + 1, row + area.right() + 1, white);
   }
 }

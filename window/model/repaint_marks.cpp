@@ -2,21 +2,40 @@
 #include "window/model/repaint_marks.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "window/model/rects.h"
 
 namespace tarvosh::window {
 
+namespace {
+
+QRect boxAround(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// Inserts v into the sorted first n of `sorted`, keeping them sorted.
+template <class T, std::size_t N>
+void insertSorted(std::array<T, N>& sorted, std::size_t& n, const T& v, auto less) {
+  std::size_t at = n++;
+  for (; at > 0 && less(v, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
+  sorted[at] = v;
+}
+
+}  // namespace
+
+// A sprite's move marks its box before each write, mostly the box just marked: that one is
+// looked for first.
 void RepaintMarks::add(const QRect& r) {
   if (r.isEmpty()) return;
   if (!groups_.empty()) {
     Group& g = groups_.back();
+    if (g.count < maxGroup && rects_.back() == r) return;
     if (g.count < maxGroup && overlaps(g.bounds, r)) {
       const auto begin = rects_.begin() + static_cast<std::ptrdiff_t>(g.first);
       if (std::any_of(begin, rects_.end(), [&](const QRect& m) { return inside(r, m); })) return;
       rects_.push_back(r);
-      g.bounds |= r;
+      g.bounds = boxAround(g.bounds, r);
       ++g.count;
       return;
     }
@@ -32,45 +51,50 @@ void RepaintMarks::clear() {
 }
 
 // Between two consecutive top or bottom edges the group covers a set of x intervals; a band
-// whose intervals equal the previous band's extends it instead of adding rectangles.
+// whose intervals equal the previous band's extends it instead of adding rectangles. With the
+// marks sorted by their left edge once, each band's intervals come out sorted as they are found.
 void RepaintMarks::splitIntoBands(const Group& g) {
-  const auto begin = rects_.begin() + static_cast<std::ptrdiff_t>(g.first);
-  const auto end = begin + static_cast<std::ptrdiff_t>(g.count);
-  std::vector<int>& edges = edges_;
-  edges.clear();
-  for (auto r = begin; r != end; ++r) {
-    edges.push_back(r->top());
-    edges.push_back(r->bottom() + 1);
+  std::array<QRect, maxGroup> byLeft;
+  std::array<int, 2 * maxGroup> edges;
+  std::size_t count = 0;
+  std::size_t edgeCount = 0;
+  const auto leftFirst = [](const QRect& a, const QRect& b) {
+    return a.left() < b.left() || (a.left() == b.left() && a.right() < b.right());
+  };
+  const auto below = [](int a, int b) { return a < b; };
+  for (std::size_t k = g.first; k < g.first + g.count; ++k) {
+    const QRect& r = rects_[k];
+    insertSorted(byLeft, count, r, leftFirst);
+    insertSorted(edges, edgeCount, r.top(), below);
+    insertSorted(edges, edgeCount, r.bottom() + 1, below);
   }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  edgeCount = static_cast<std::size_t>(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
 
-  auto& previous = previous_;  // [left, right) intervals of the band above
-  previous.clear();
+  std::array<Spans, 2> bands;  // the band being cut and the last one that added rectangles
+  std::size_t current = 0;
   std::size_t previousFirst = disjoint_.size();
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < edgeCount; ++i) {
     const int y0 = edges[i];
     const int y1 = edges[i + 1];
-    auto& spans = spans_;
-    spans.clear();
-    for (auto r = begin; r != end; ++r)
-      if (r->top() <= y0 && r->bottom() + 1 >= y1) spans.emplace_back(r->left(), r->right() + 1);
-    std::sort(spans.begin(), spans.end());
-    auto& merged = merged_;
-    merged.clear();
-    for (const auto& s : spans) {
-      if (!merged.empty() && s.first <= merged.back().second)
-        merged.back().second = std::max(merged.back().second, s.second);
+    Spans& merged = bands[current];
+    merged.count = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      const QRect& r = byLeft[k];
+      if (r.top() > y0 || r.bottom() + 1 < y1) continue;
+      Span* last = merged.count > 0 ? &merged.at[merged.count - 1] : nullptr;
+      if (last && r.left() <= last->right)
+        last->right = std::max(last->right, r.right() + 1);
       else
-        merged.push_back(s);
+        merged.at[merged.count++] = Span{r.left(), r.right() + 1};
     }
-    if (!merged.empty() && merged == previous) {
+    if (merged.count > 0 && merged == bands[1 - current]) {
       for (std::size_t k = previousFirst; k < disjoint_.size(); ++k) disjoint_[k].setBottom(y1 - 1);
       continue;
     }
     previousFirst = disjoint_.size();
-    for (const auto& m : merged) disjoint_.emplace_back(m.first, y0, m.second - m.first, y1 - y0);
-    previous.swap(merged);
+    for (std::size_t k = 0; k < merged.count; ++k)
+      disjoint_.emplace_back(merged.at[k].left, y0, merged.at[k].right - merged.at[k].left, y1 - y0);
+    current = 1 - current;
   }
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QRect>
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace tarvosh::window {
@@ -39,13 +40,24 @@ class RepaintMarks {
     std::size_t first = 0;
     std::size_t count = 0;
   };
+  struct Span {  // [left, right) of a band
+    int left = 0;
+    int right = 0;
+    bool operator==(const Span&) const = default;
+  };
+  // A group holds maxGroup marks at most: its edges and spans fit in fixed arrays, sorted by
+  // insertion, with no allocation or library sort for the handful of them.
+  struct Spans {
+    std::array<Span, maxGroup> at;
+    std::size_t count = 0;
+    bool operator==(const Spans& o) const {
+      return count == o.count && std::equal(at.begin(), at.begin() + count, o.at.begin());
+    }
+  };
   void splitIntoBands(const Group& g);
   std::vector<QRect> rects_;
   std::vector<Group> groups_;
   std::vector<QRect> disjoint_;
-  // Scratch for splitIntoBands, kept to spare allocations at every repaint.
-  std::vector<int> edges_;
-  std::vector<std::pair<int, int>> spans_, merged_, previous_;
 };
 
 }  // namespace tarvosh::window
