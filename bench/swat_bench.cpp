@@ -46,21 +46,21 @@ bool worstSwat(benchmark::State& state, const std::string& pictures) {
   model.repaint();
   model.takeChangedRects();
   bool failed = false;
-  std::size_t rectangles = 0;
+  double rectangles = 0;
   double pixels = 0;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
     const std::vector<QRect> changed = model.takeChangedRects();
-    rectangles = changed.size();
-    pixels = 0;
+    rectangles += static_cast<double>(changed.size());
     for (const QRect& r : changed) pixels += double(r.width()) * r.height();
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
     model.handlerEnded();  // as the game's Play does after each handler
   }
-  // What the host is handed a press: each rectangle is a request to the display.
-  state.counters["rectangles"] = static_cast<double>(rectangles);
-  state.counters["pixels"] = pixels;
+  // What the host is handed a press, on average: each rectangle is a request to the display. Every press
+  // draws anew, so the last one alone would change with the number of iterations.
+  state.counters["rectangles"] = benchmark::Counter(rectangles, benchmark::Counter::kAvgIterations);
+  state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
   return failed;
 }
 
