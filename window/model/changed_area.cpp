@@ -44,11 +44,8 @@ void ChangedArea::addOnWall(const QRect& r) {
   rects_.push_back(r);
 }
 
-// The next list is about as long as this one: room for it is made at once rather than by
-// doubling through a round's hundred rectangles.
 std::vector<QRect> ChangedArea::take() {
   std::vector<QRect> taken = std::exchange(rects_, {});
-  rects_.reserve(taken.size());
   tiles_.takeInto(taken);
   return taken;
 }
