@@ -4,32 +4,26 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include "window/shell/qt_x11.h"
 #include "window/shell/xcb_reply.h"
 
 namespace tarvosh::shell {
 
 namespace {
 
-xcb_connection_t* x11Connection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 constexpr char wmCheck[] = "_NET_SUPPORTING_WM_CHECK";
 
 // A window manager that follows the standard names its window on the root window.
 bool windowManagerRuns(xcb_connection_t* c, xcb_window_t root) {
-  const auto atom = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof wmCheck - 1, wmCheck), nullptr));
-  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  const xcb_atom_t atom = internAtom(c, wmCheck, true);
+  if (atom == XCB_ATOM_NONE) return false;
   const auto property = owned(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+      c, xcb_get_property(c, 0, root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
   return property && xcb_get_property_value_length(property.get()) >= 4;
 }
 
@@ -89,7 +83,7 @@ class FocusBack final : public QObject, public QAbstractNativeEventFilter {
 
 // Qt's X connection where no window manager hands the keyboard out, else none.
 xcb_connection_t* connectionWithoutWindowManager() {
-  xcb_connection_t* c = x11Connection();
+  xcb_connection_t* c = qtX11Connection();
   if (!c) return nullptr;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   return screen && !windowManagerRuns(c, screen->root) ? c : nullptr;

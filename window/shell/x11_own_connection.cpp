@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "window/shell/qt_x11.h"
 #include "window/shell/xcb_reply.h"
 
 namespace tarvosh::shell {
@@ -16,17 +17,11 @@ namespace {
 
 constexpr char propertyName[] = "_TARVOSH_SAME_SERVER";
 
-xcb_atom_t internAtom(xcb_connection_t* c) {
-  const auto reply = owned(xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(propertyName)), propertyName), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // The window shows, on `own`, the random bytes Qt's connection has just set on it: $DISPLAY may
 // name another server than the one Qt was told of (-display), with a window of the same number.
 bool sameServer(xcb_connection_t* qt, xcb_connection_t* own, std::uint32_t window) {
-  const xcb_atom_t atom = internAtom(qt);
-  if (atom == XCB_ATOM_NONE || internAtom(own) != atom) return false;
+  const xcb_atom_t atom = internAtom(qt, propertyName);
+  if (atom == XCB_ATOM_NONE || internAtom(own, propertyName) != atom) return false;
   std::array<std::uint32_t, 4> nonce{};
   std::random_device random;
   for (auto& word : nonce) word = random();

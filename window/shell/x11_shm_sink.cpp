@@ -1,13 +1,12 @@
-// MIT-SHM image requests from the wall's segment to the play window, on Qt's X connection.
+// MIT-SHM image requests from the wall's segment to the play window, on the game's own X connection or Qt's.
 #include "window/shell/x11_shm_sink.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 
+#include "window/shell/qt_x11.h"
 #include "window/shell/xcb_reply.h"
 
 namespace tarvosh::shell {
@@ -27,8 +26,7 @@ bool wallLikePixels(xcb_connection_t* c, std::uint8_t depth) {
 }  // namespace
 
 std::unique_ptr<X11ShmSink> X11ShmSink::create(QWidget& form, QSize wall) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* c = qtX11Connection();
   if (!c || Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
   const auto window = static_cast<std::uint32_t>(form.winId());
   const auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
