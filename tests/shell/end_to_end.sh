@@ -24,14 +24,9 @@ for tool in Xvfb xdotool import convert compare xdpyinfo xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/install-deps --test)"; exit 1; }
 done
 
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT INT TERM
+# shellcheck source=tests/shell/game_on_x.sh
+. "$(dirname "$0")/game_on_x.sh"
+trap stop_game_and_server EXIT INT TERM
 
 fail() {
   echo "FAIL: $*"
@@ -60,41 +55,12 @@ start_xvfb() {
   fail "Xvfb on $DISPLAY does not answer"
 }
 
-# The id of the first visible window whose name matches the pattern, waiting up to 10 seconds; with a
-# process id, only that process's windows (Qt sets _NET_WM_PID): a game just ended may leave its window
-# on the server for a moment, under the same name.
-find_window() {
-  local id of=()
-  [ -z "${2:-}" ] || of=(--pid "$2")
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible "${of[@]}" --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 # Without a window manager nobody gives the keyboard focus, so give it to the window before typing.
 keys_to() {
   local id=$1
   shift
   xdotool windowfocus --sync "$id"
   xdotool "$@"
-}
-
-# Waits up to 10 seconds for the game to end and sets rc to its exit code. Not to be called in
-# $(...): a subshell cannot wait for its parent's children.
-wait_for_exit() {
-  for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      rc=0
-      wait "$game_pid" || rc=$?
-      game_pid=""
-      return 0
-    fi
-    sleep 0.1
-  done
-  rc="still running"
 }
 
 # Share of the area's pixels that are pure white, 0..1.

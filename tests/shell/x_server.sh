@@ -20,15 +20,9 @@ for tool in Xvfb xdotool xauth mcookie; do
 done
 
 scratch=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
+# shellcheck source=tests/shell/game_on_x.sh
+. "$(dirname "$0")/game_on_x.sh"
+trap 'stop_game_and_server; rm -rf "$scratch"' EXIT INT TERM
 fail() {
   echo "FAIL ($kind): $*"
   exit 1
@@ -99,26 +93,10 @@ fi
 (cd "$(dirname "$game")" && exec env DISPLAY="$game_display" ${game_auth:+XAUTHORITY="$game_auth"} \
    "${in_game_namespace[@]}" "$game" -n 20 >"$scratch/game.log" 2>&1) &
 game_pid=$!
-wall=""
-for _ in $(seq 100); do
-  wall=$(xdotool search --onlyvisible --name '^Tarvosh$' 2>/dev/null | head -n 1 || true)
-  [ -n "$wall" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$wall" ] || { cat "$scratch/game.log"; fail "no play window"; }
+wall=$(find_window '^Tarvosh$') || { cat "$scratch/game.log"; fail "no play window"; }
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || { cat "$scratch/game.log"; fail "the game ended while playing"; }
 xdotool windowfocus --sync "$wall" key Escape
-rc="still running"
-for _ in $(seq 100); do
-  if ! kill -0 "$game_pid" 2>/dev/null; then
-    rc=0
-    wait "$game_pid" || rc=$?
-    game_pid=""
-    break
-  fi
-  sleep 0.1
-done
+wait_for_exit
 [ "$rc" = 0 ] || { cat "$scratch/game.log"; fail "Esc ended the game with exit code $rc"; }
 echo "$kind: the screen shows the wall; Esc: exit code 0"
