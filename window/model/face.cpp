@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "window/model/pixel_rows.h"
 #include "window/model/rects.h"
 
 namespace tarvosh::window {
@@ -82,7 +83,7 @@ void Face::drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, i
     const int b = std::min(x1, run.x + run.length);
     if (a >= b) continue;
     if (run.opaque) {
-      std::copy(from + a, from + b, wallRow + offset + a);
+      copyPixels(from + a, static_cast<std::size_t>(b - a), wallRow + offset + a);
     } else {
       for (int x = a; x < b; ++x) wallRow[offset + x] = over(from[x], wallRow[offset + x]);
     }
@@ -114,11 +115,11 @@ void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, con
   const std::size_t width = static_cast<std::size_t>(area.width());
   const std::ptrdiff_t stride = wall.stride;
   QRgb* to = wall.row(area.top()) + area.left();
-  for (int y = area.top(); y < part.top(); ++y, to += stride) std::fill_n(to, width, white);
+  for (int y = area.top(); y < part.top(); ++y, to += stride) fillPixels(to, width, white);
   const QRgb* from = onWhiteRow(part.top() - at.y(), area.left() - at.x());
   for (int y = part.top(); y <= part.bottom(); ++y, to += stride, from += onWhiteStride_)
-    std::copy_n(from, width, to);
-  for (int y = part.bottom() + 1; y <= area.bottom(); ++y, to += stride) std::fill_n(to, width, white);
+    copyPixels(from, width, to);
+  for (int y = part.bottom() + 1; y <= area.bottom(); ++y, to += stride) fillPixels(to, width, white);
 }
 
 void Face::drawPiecesOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
@@ -130,20 +131,19 @@ void Face::drawPiecesOnWhite(const WallPixels& wall, QPoint at, const QRect& are
   for (int wy = area.top(); wy <= area.bottom(); ++wy) {
     QRgb* row = wall.row(wy);
     if (wy < part.top() || wy > part.bottom()) {
-      std::fill(row + area.left(), row + area.right() + 1, white);
+      fillPixels(row + area.left(), static_cast<std::size_t>(area.width()), white);
       continue;
     }
-    std::fill(row + area.left(), row + part.left(), white);
-    std::copy_n(onWhiteRow(wy - at.y(), x0), part.width(), row + part.left());
-    std::fill(row + part.right() + 1, row + area.right() + 1, white);
+    fillPixels(row + area.left(), static_cast<std::size_t>(part.left() - area.left()), white);
+    copyPixels(onWhiteRow(wy - at.y(), x0), static_cast<std::size_t>(part.width()), row + part.left());
+    fillPixels(row + part.right() + 1, static_cast<std::size_t>(area.right() - part.right()), white);
   }
 }
 
 void fillWhite(const WallPixels& wall, const QRect& area) {
   if (area.isEmpty()) return;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* row = wall.row(y);
-    std::fill(row + area.left(), row + area.right() + 1, white);
+    fillPixels(wall.row(y) + area.left(), static_cast<std::size_t>(area.width()), white);
   }
 }
 
