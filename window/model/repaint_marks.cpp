@@ -14,9 +14,17 @@ QRect boxAround(const QRect& a, const QRect& b) {
                QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
+// A mark's columns [left, right) and rows [top, end).
+struct Mark {
+  int left;
+  int right;
+  int top;
+  int end;
+};
+
 // Inserts v into the sorted first n of `sorted`, keeping them sorted.
-template <class T, std::size_t N>
-void insertSorted(std::array<T, N>& sorted, std::size_t& n, const T& v, auto less) {
+template <class T>
+void insertSorted(T* sorted, std::size_t& n, const T& v, auto less) {
   std::size_t at = n++;
   for (; at > 0 && less(v, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
   sorted[at] = v;
@@ -54,23 +62,25 @@ void RepaintMarks::clear() {
 // whose intervals equal the previous band's extends it instead of adding rectangles. With the
 // marks sorted by their left edge once, each band's intervals come out sorted as they are found.
 void RepaintMarks::splitIntoBands(const Group& g) {
-  std::array<QRect, maxGroup> byLeft;
-  std::array<int, 2 * maxGroup> edges;
+  Mark byLeft[maxGroup];
+  int edges[2 * maxGroup];
   std::size_t count = 0;
   std::size_t edgeCount = 0;
-  const auto leftFirst = [](const QRect& a, const QRect& b) {
-    return a.left() < b.left() || (a.left() == b.left() && a.right() < b.right());
+  const auto leftFirst = [](const Mark& a, const Mark& b) {
+    return a.left < b.left || (a.left == b.left && a.right < b.right);
   };
   const auto below = [](int a, int b) { return a < b; };
   for (std::size_t k = g.first; k < g.first + g.count; ++k) {
     const QRect& r = rects_[k];
-    insertSorted(byLeft, count, r, leftFirst);
-    insertSorted(edges, edgeCount, r.top(), below);
-    insertSorted(edges, edgeCount, r.bottom() + 1, below);
+    const Mark m{r.left(), r.right() + 1, r.top(), r.bottom() + 1};
+    insertSorted(byLeft, count, m, leftFirst);
+    insertSorted(edges, edgeCount, m.top, below);
+    insertSorted(edges, edgeCount, m.end, below);
   }
-  edgeCount = static_cast<std::size_t>(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
+  edgeCount = static_cast<std::size_t>(std::unique(edges, edges + edgeCount) - edges);
 
-  std::array<Spans, 2> bands;  // the band being cut and the last one that added rectangles
+  Spans bands[2];  // the band being cut and the last one that added rectangles
+  bands[0].count = bands[1].count = 0;
   std::size_t current = 0;
   std::size_t previousFirst = disjoint_.size();
   for (std::size_t i = 0; i + 1 < edgeCount; ++i) {
@@ -79,13 +89,13 @@ void RepaintMarks::splitIntoBands(const Group& g) {
     Spans& merged = bands[current];
     merged.count = 0;
     for (std::size_t k = 0; k < count; ++k) {
-      const QRect& r = byLeft[k];
-      if (r.top() > y0 || r.bottom() + 1 < y1) continue;
+      const Mark& m = byLeft[k];
+      if (m.top > y0 || m.end < y1) continue;
       Span* last = merged.count > 0 ? &merged.at[merged.count - 1] : nullptr;
-      if (last && r.left() <= last->right)
-        last->right = std::max(last->right, r.right() + 1);
+      if (last && m.left <= last->right)
+        last->right = std::max(last->right, m.right);
       else
-        merged.at[merged.count++] = Span{r.left(), r.right() + 1};
+        merged.at[merged.count++] = Span{m.left, m.right};
     }
     if (merged.count > 0 && merged == bands[1 - current]) {
       for (std::size_t k = previousFirst; k < disjoint_.size(); ++k) disjoint_[k].setBottom(y1 - 1);

@@ -40,18 +40,20 @@ class RepaintMarks {
     std::size_t first = 0;
     std::size_t count = 0;
   };
+  // Left without initialisers, as are the arrays of them: zeroing a group's arrays at every split
+  // cost more than splitting a sprite's move.
   struct Span {  // [left, right) of a band
-    int left = 0;
-    int right = 0;
+    int left;
+    int right;
     bool operator==(const Span&) const = default;
   };
   // A group holds maxGroup marks at most: its edges and spans fit in fixed arrays, sorted by
   // insertion, with no allocation or library sort for the handful of them.
   struct Spans {
-    std::array<Span, maxGroup> at;
+    Span at[maxGroup];
     std::size_t count = 0;
     bool operator==(const Spans& o) const {
-      return count == o.count && std::equal(at.begin(), at.begin() + count, o.at.begin());
+      return count == o.count && std::equal(at, at + count, o.at);
     }
   };
   void splitIntoBands(const Group& g);
