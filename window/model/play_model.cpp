@@ -136,8 +136,6 @@ void PlayModel::buildDesign() {
   components_[named::hlop] = keyedComponent(QRect(168, 168, 45, 180), true, builtinSwatterPicture());
 }
 
-void PlayModel::markComponent(const QRect& box) { marks_.add(meet(box, pixels_.rect())); }
-
 // A hidden component covers nothing, so changing it marks nothing.
 void PlayModel::setBox(Sprite s, const QRect& box) {
   Component& c = at(s);
@@ -160,12 +158,14 @@ void PlayModel::setVisible(Sprite s, bool v) {
   markComponent(c.box);
 }
 
-void PlayModel::setPicture(Sprite s, Picture picture) {
+// Taken by reference and copied in place: a round assigns each mosquito a holder's picture, and a
+// copy made for the call and destroyed after it cost as much as the assignment.
+void PlayModel::setPicture(Sprite s, const Picture& picture) {
   Component& c = at(s);
   const QRect before = c.box;
   c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
-  c.picture = std::move(picture);
+  c.picture = picture;  // a sprite may be given its own picture
   if (c.visible) {
     markComponent(before);
     markComponent(c.box);
@@ -190,7 +190,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     failLoad(file, read.message);
     return false;
   }
-  setPicture(s, std::move(*read.picture));
+  setPicture(s, *read.picture);
   loads_.push_back({std::string(file), ""});
   return true;
 }

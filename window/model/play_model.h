@@ -17,6 +17,7 @@
 #include "window/model/pen.h"
 #include "window/model/picture_cache.h"
 #include "window/model/pointer_capture.h"
+#include "window/model/rects.h"
 #include "window/model/repaint_marks.h"
 #include "window/model/route_target.h"
 #include "window/model/wall_memory.h"
@@ -94,9 +95,10 @@ class PlayModel final : public Port {
   const WallPixels& pixels();
   void buildDesign();
   void setBox(Sprite s, const QRect& box);
-  void setPicture(Sprite s, Picture picture);
+  void setPicture(Sprite s, const Picture& picture);
   void relabel();
-  void markComponent(const QRect& box);
+  // Inline, as the marks' own fast path: a round marks about six boxes a sprite.
+  void markComponent(const QRect& box) { marks_.add(meet(box, pixels_.rect())); }
   void failLoad(std::string_view file, std::string message);
   PictureRead readPicture(std::string_view file, Picture::Kind kind);
   void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);

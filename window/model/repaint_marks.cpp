@@ -32,13 +32,10 @@ void insertSorted(T* sorted, std::size_t& n, const T& v, auto less) {
 
 }  // namespace
 
-// A sprite's move marks its box before each write, mostly the box just marked: that one is
-// looked for first.
-void RepaintMarks::add(const QRect& r) {
+void RepaintMarks::addAnother(const QRect& r) {
   if (r.isEmpty()) return;
   if (!groups_.empty()) {
     Group& g = groups_.back();
-    if (g.count < maxGroup && rects_.back() == r) return;
     if (g.count < maxGroup && overlaps(g.bounds, r)) {
       const auto begin = rects_.begin() + static_cast<std::ptrdiff_t>(g.first);
       if (std::any_of(begin, rects_.end(), [&](const QRect& m) { return inside(r, m); })) return;

@@ -15,8 +15,12 @@ namespace tarvosh::window {
 // handed out as rectangles that do not overlap, so no pixel of it is repainted twice.
 class RepaintMarks {
  public:
-  // Adds r (already clipped to the wall); one inside a mark of its group adds nothing.
-  void add(const QRect& r);
+  // Adds r (already clipped to the wall); one inside a mark of its group adds nothing. Inline for
+  // the box just marked, which a sprite's move marks again before each write: half of all adds.
+  void add(const QRect& r) {
+    if (!groups_.empty() && groups_.back().count < maxGroup && rects_.back() == r) return;
+    addAnother(r);
+  }
   bool empty() const { return groups_.empty(); }
   // Calls f(box, areas) for each group: the box around its marks, and exactly its marked area as
   // rectangles that do not overlap. Groups may overlap.
@@ -56,6 +60,7 @@ class RepaintMarks {
       return count == o.count && std::equal(at, at + count, o.at);
     }
   };
+  void addAnother(const QRect& r);  // r is not the last mark of a group that has room
   void splitIntoBands(const Group& g);
   std::vector<QRect> rects_;
   std::vector<Group> groups_;
