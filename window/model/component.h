@@ -17,7 +17,10 @@ struct Component {
   bool autoSize = false;     // takes its picture's size
   bool colourKeyed = false;  // its picture's bottom-left colour is transparent
   bool isLabel = false;
-  Picture picture;           // the label has none
+  // Shared with the holder it was assigned from: a round assigns each mosquito a picture, and one
+  // shared count to move costs less than copying the picture's image and shared faces. None: the
+  // label's, or a component never given one.
+  std::shared_ptr<const Picture> picture;
   std::shared_ptr<const Face> face;  // drawn top-left in the box, cropped to it; none: nothing
 
   // The part of the wall that a repaint draws for this component.

@@ -27,8 +27,8 @@ Component holderComponent(int k) {
   Component c;
   const int side = k == 1 ? 33 : 32;  // the design gives i1 a box one pixel larger
   c.box = QRect(0, 0, side, side);
-  c.picture = builtinHolderPicture(k);
-  c.face = faceOf(c.picture, false);
+  c.picture = std::make_shared<const Picture>(builtinHolderPicture(k));
+  c.face = faceOf(*c.picture, false);
   return c;
 }
 
@@ -37,8 +37,8 @@ Component keyedComponent(QRect box, bool visible, Picture picture) {
   c.box = box;
   c.visible = visible;
   c.colourKeyed = true;
-  c.picture = std::move(picture);
-  c.face = faceOf(c.picture, true);
+  c.picture = std::make_shared<const Picture>(std::move(picture));
+  c.face = faceOf(*c.picture, true);
   return c;
 }
 
@@ -158,18 +158,24 @@ void PlayModel::setVisible(Sprite s, bool v) {
   markComponent(c.box);
 }
 
-// Taken by reference and copied in place: a round assigns each mosquito a holder's picture, and a
-// copy made for the call and destroyed after it cost as much as the assignment.
-void PlayModel::setPicture(Sprite s, const Picture& picture) {
+void PlayModel::setPicture(Sprite s, const std::shared_ptr<const Picture>& given) {
+  static const Picture none;
+  const Picture& picture = given ? *given : none;
   Component& c = at(s);
   const QRect before = c.box;
   c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
-  c.picture = picture;  // a sprite may be given its own picture
+  c.picture = given;  // a sprite may be given its own picture
   if (c.visible) {
     markComponent(before);
     markComponent(c.box);
   }
+}
+
+const QImage& PlayModel::picture(Sprite s) const {
+  static const QImage none;
+  const Component& c = at(s);
+  return c.picture ? c.picture->image : none;
 }
 
 void PlayModel::assignPicture(Sprite s, Sprite holder) { setPicture(s, at(holder).picture); }
@@ -190,7 +196,7 @@ bool PlayModel::loadPicture(Sprite s, std::string_view file) {
     failLoad(file, read.message);
     return false;
   }
-  setPicture(s, *read.picture);
+  setPicture(s, std::make_shared<const Picture>(std::move(*read.picture)));
   loads_.push_back({std::string(file), ""});
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ class PlayModel final : public Port {
   int timerInterval(Timer t) const { return timers_[index(t)].interval; }
   bool pointerHidden() const { return pointerHidden_; }
   bool visible(Sprite s) const { return at(s).visible; }
-  const QImage& picture(Sprite s) const { return at(s).picture.image; }
+  const QImage& picture(Sprite s) const;
   QPoint penPosition() const { return pen_.position; }
 
  private:
@@ -95,7 +96,7 @@ class PlayModel final : public Port {
   const WallPixels& pixels();
   void buildDesign();
   void setBox(Sprite s, const QRect& box);
-  void setPicture(Sprite s, const Picture& picture);
+  void setPicture(Sprite s, const std::shared_ptr<const Picture>& picture);
   void relabel();
   // Inline, as the marks' own fast path: a round marks about six boxes a sprite.
   void markComponent(const QRect& box) { marks_.add(meet(box, pixels_.rect())); }
