@@ -3,6 +3,7 @@
 #include "window/shell/gtk_shell.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <wayland-client.h>
 
@@ -15,39 +16,36 @@ namespace tarvosh::shell {
 
 namespace {
 
-// gtk_surface1.release came with version 4: without it a surface could not be asked for twice.
-constexpr std::uint32_t releaseVersion = 4;
-
 void* qtNativeResource(const char* name, QWindow* window) {
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   if (!native || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
   return window ? native->nativeResourceForWindow(name, window) : native->nativeResourceForIntegration(name);
 }
 
-class QtDisplayGlobals {
+// The surfaces belong to Qt's connection: gtk_shell1 is bound there too. Only where the compositor
+// offers it at version 4 or later, with gtk_surface1.release (compositorDialogGlobals).
+class QtDisplayGtkShell {
  public:
-  explicit QtDisplayGlobals(wl_display* display) : display_(display), queue_(wl_display_create_queue(display)) {
+  explicit QtDisplayGtkShell(wl_display* display) : display_(display), queue_(wl_display_create_queue(display)) {
     wrapper_ = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper_), queue_);
     registry_ = wl_display_get_registry(wrapper_);
     wl_registry_add_listener(registry_, &listener, this);
-    if (wl_display_roundtrip_queue(display_, queue_) < 0) offered_ = {};
+    if (wl_display_roundtrip_queue(display_, queue_) < 0) shellName_ = 0;
   }
 
-  ~QtDisplayGlobals() {
+  ~QtDisplayGtkShell() {
     if (shell_) gtk_shell1_destroy(shell_);
     wl_registry_destroy(registry_);
     wl_proxy_wrapper_destroy(wrapper_);
     wl_event_queue_destroy(queue_);  // with the events no one asked to dispatch (gtk_shell1's capabilities)
   }
 
-  QtDisplayGlobals(const QtDisplayGlobals&) = delete;
-  QtDisplayGlobals& operator=(const QtDisplayGlobals&) = delete;
-
-  DialogGlobals offered() const { return offered_; }
+  QtDisplayGtkShell(const QtDisplayGtkShell&) = delete;
+  QtDisplayGtkShell& operator=(const QtDisplayGtkShell&) = delete;
 
   void markModal(wl_surface* surface) {
-    if (!offered_.gtkShell) return;
+    if (shellName_ == 0) return;
     if (!shell_) {
       shell_ = static_cast<gtk_shell1*>(wl_registry_bind(
           registry_, shellName_, &gtk_shell1_interface,
@@ -60,13 +58,10 @@ class QtDisplayGlobals {
 
  private:
   static void noteGlobal(void* data, wl_registry*, std::uint32_t name, const char* interface, std::uint32_t version) {
-    auto* self = static_cast<QtDisplayGlobals*>(data);
-    if (std::strcmp(interface, gtk_shell1_interface.name) == 0 && version >= releaseVersion) {
-      self->offered_.gtkShell = true;
+    auto* self = static_cast<QtDisplayGtkShell*>(data);
+    if (std::strcmp(interface, gtk_shell1_interface.name) == 0) {
       self->shellName_ = name;
       self->shellVersion_ = version;
-    } else if (std::strcmp(interface, "xdg_wm_dialog_v1") == 0) {
-      self->offered_.xdgDialog = true;
     }
   }
 
@@ -78,43 +73,37 @@ class QtDisplayGlobals {
   wl_event_queue* queue_;
   wl_display* wrapper_ = nullptr;
   wl_registry* registry_ = nullptr;
-  DialogGlobals offered_;
-  std::uint32_t shellName_ = 0;
+  std::uint32_t shellName_ = 0;  // none offered
   std::uint32_t shellVersion_ = 0;
   gtk_shell1* shell_ = nullptr;
 };
 
-QtDisplayGlobals* globals = nullptr;
-bool globalsRead = false;
+QtDisplayGtkShell* shell = nullptr;
+bool shellLookedFor = false;
 
 // Before Qt's platform, and its connection, go.
-void forgetGlobals() {
-  delete globals;
-  globals = nullptr;
+void forgetShell() {
+  delete shell;
+  shell = nullptr;
 }
 
-QtDisplayGlobals* qtDisplayGlobals() {
-  if (!globalsRead) {
-    globalsRead = true;
+QtDisplayGtkShell* qtDisplayGtkShell() {
+  if (!shellLookedFor) {
+    shellLookedFor = true;
     if (auto* display = static_cast<wl_display*>(qtNativeResource("wl_display", nullptr))) {
-      globals = new QtDisplayGlobals(display);
-      qAddPostRoutine(forgetGlobals);
+      shell = new QtDisplayGtkShell(display);
+      qAddPostRoutine(forgetShell);
     }
   }
-  return globals;
+  return shell;
 }
 
 }  // namespace
 
-DialogGlobals qtDisplayDialogGlobals() {
-  const QtDisplayGlobals* read = qtDisplayGlobals();
-  return read ? read->offered() : DialogGlobals{};
-}
-
 void markModalThroughGtkShell(QWindow& window) {
-  QtDisplayGlobals* read = qtDisplayGlobals();
   auto* surface = static_cast<wl_surface*>(qtNativeResource("surface", &window));
-  if (read && surface) read->markModal(surface);
+  QtDisplayGtkShell* gtkShell = surface ? qtDisplayGtkShell() : nullptr;
+  if (gtkShell) gtkShell->markModal(surface);
 }
 
 }  // namespace tarvosh::shell

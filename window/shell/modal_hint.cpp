@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QWindow>
 
+#include "window/shell/gtk_shell.h"
+
 namespace tarvosh::shell {
 
 bool gtkModalHintWanted(DialogGlobals offered, const QVersionNumber& qt) {
@@ -36,7 +38,7 @@ class MarkModalOnExpose final : public QObject {
 
 void markModalWhenMapped(QWidget& dialog) {
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  if (!gtkModalHintWanted(qtDisplayDialogGlobals(), QLibraryInfo::version())) return;
+  if (!gtkModalHintWanted(compositorDialogGlobals(), QLibraryInfo::version())) return;
   dialog.winId();  // the native window, to watch
   dialog.windowHandle()->installEventFilter(new MarkModalOnExpose(dialog));
 }

@@ -4,7 +4,7 @@
 #include <QVersionNumber>
 #include <QWidget>
 
-#include "window/shell/gtk_shell.h"
+#include "window/shell/server_decorations.h"
 
 namespace tarvosh::shell {
 
