@@ -49,6 +49,18 @@ void X11ShmSink::drawOnOwnWindow() {
     return;
   }
   window_ = window;  // the reply came after Qt's request that made it, so the other connection finds it
+  whiteUntilPainted();
+}
+
+// The server fills what a window shows before its client has drawn there with the window's
+// background; Qt leaves none, and the screen would go on showing what was there before, black at
+// the start or a window that has just gone. White is what the wall and the buttons' faces mostly are.
+void X11ShmSink::whiteUntilPainted() {
+  const std::uint32_t white = depth_ == 32 ? 0xffffffffu : 0x00ffffffu;
+  for (const QWidget* w : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->internalWinId())
+      xcb_change_window_attributes(qt_, static_cast<xcb_window_t>(w->internalWinId()), XCB_CW_BACK_PIXEL, &white);
+  xcb_flush(qt_);
 }
 
 void X11ShmSink::onExposed(std::function<void(const QRegion&)> exposed) {

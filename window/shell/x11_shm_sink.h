@@ -48,6 +48,7 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
              std::uint8_t depth);
   void afterQt();
   void drawOnOwnWindow();
+  void whiteUntilPainted();
   bool attach(QSize size);
   void detach();
   void waitForReaders() override;
