@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "window/shell/box_keys.h"
 #include "window/shell/bypass_compositor.h"
 #include "window/shell/cancel_keys.h"
 #include "window/shell/covering_screen.h"
@@ -155,6 +156,7 @@ void TForm1::showNextFailure() {
   failureBox_ = box;
   closeWhenDestroyedOutside(*box);  // else it would block the game's input unseen
   activateWhenExposed(*box);
+  closeOnKeysWhileUp(*box);
   box->open();  // window-modal: the game's pointer and keys wait, its ticks go on
   giveKeyboardFocus(*box);
   keepKeyboardFrom(*box, *this);  // Qt leaves the keyboard with a window the box blocks if it lands there
