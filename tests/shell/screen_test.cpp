@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -10,8 +11,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 
 #include "window/play/play_insight.h"
 #include "window/shell/form1.h"
+#include "window/shell/wall_copy.h"
 
 namespace {
 
@@ -46,6 +52,34 @@ Difference differenceOutsideButtons(const QImage& screen, const QImage& wall, co
     }
   }
   return d;
+}
+
+struct Mapping {
+  std::uintptr_t start = 0;
+  std::uintptr_t end = 0;
+  long residentKb = 0;
+};
+
+// The mapping of this process that holds `address`, with what of it is in memory.
+std::optional<Mapping> mappingHolding(const void* address) {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  Mapping m;
+  while (std::getline(smaps, line)) {
+    std::uintptr_t start = 0, end = 0;
+    char dash = 0;
+    std::istringstream head(line);
+    if (head >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= at && at < end;
+      if (inside) m = {start, end, 0};
+    } else if (inside && line.rfind("Rss:", 0) == 0) {
+      std::istringstream(line.substr(4)) >> m.residentKb;
+      return m;
+    }
+  }
+  return std::nullopt;
 }
 
 class ScreenShowsTheWall : public ::testing::Test {
@@ -159,6 +193,22 @@ class ScreenShowsTheWall : public ::testing::Test {
     return red;
   }
 
+  // Maps a black window over part of the wall and takes it away again, after the mosquitoes under it moved.
+  void coverAndUncover() {
+    QWidget cover;
+    cover.setWindowFlag(Qt::FramelessWindowHint);
+    cover.setAutoFillBackground(true);
+    QPalette black = cover.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    cover.setPalette(black);
+    cover.setGeometry(100, 150, 500, 400);
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    QTest::qWait(300);
+    cover.hide();
+    QTest::qWait(200);  // the server's expose arrives
+  }
+
   std::unique_ptr<TForm1> form;
   std::vector<QRect> buttons;
 };
@@ -193,19 +243,31 @@ TEST_F(ScreenShowsTheWall, WithBloodOnIt) {
 }
 
 TEST_F(ScreenShowsTheWall, AfterAWindowWasMappedOverItAndUnmappedAgain) {
-  QWidget cover;
-  cover.setWindowFlag(Qt::FramelessWindowHint);
-  cover.setAutoFillBackground(true);
-  QPalette black = cover.palette();
-  black.setColor(QPalette::Window, Qt::black);
-  cover.setPalette(black);
-  cover.setGeometry(100, 150, 500, 400);
-  cover.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-  QTest::qWait(300);  // the mosquitoes under it fly on
-  cover.hide();
-  QTest::qWait(200);  // the server's expose arrives
+  coverAndUncover();
   expectTheScreenShowsTheWall("after the expose");
+}
+
+// On the X11 path the server puts the wall on a window Qt never paints: Qt's backing store is
+// written only in the buttons' rows, at the start and after an expose, and the rest of it never
+// comes into memory.
+TEST_F(ScreenShowsTheWall, LeavesQtsBackingStoreToTheButtonsOnTheX11Path) {
+  if (form->wallPath() != "x11-shm") GTEST_SKIP() << "the portable path paints the wall into the backing store";
+  coverAndUncover();
+  expectTheScreenShowsTheWall("after the expose");
+  const QImage* store = tarvosh::shell::plainImage(form->backingStore()->paintDevice());
+  ASSERT_NE(store, nullptr);
+  const auto mapping = mappingHolding(store->constBits());
+  ASSERT_TRUE(mapping);
+  const auto storeBytes = static_cast<std::uintptr_t>(store->sizeInBytes());
+  if (mapping->end - mapping->start > storeBytes + (1u << 20))
+    GTEST_SKIP() << "the backing store shares its mapping with other memory, which says nothing of it";
+  int top = store->height(), bottom = 0;
+  for (const QRect& b : buttons) {
+    top = std::min(top, b.top());
+    bottom = std::max(bottom, b.bottom());
+  }
+  const long buttonRowsKb = (bottom - top + 1) * long{store->bytesPerLine()} / 1024 + 8;  // a page at either end
+  EXPECT_LE(mapping->residentKb, buttonRowsKb) << "of a backing store of " << storeBytes / 1024 << " kB";
 }
 
 // Every picture but the swing's, so that only its box comes, once.

@@ -51,7 +51,7 @@ class Presenter : public ::testing::Test {
   int repaints = 0;
   WallPresenter::Clock::time_point now = WallPresenter::Clock::time_point{} + 1h;
   WallPresenter presenter{form, std::make_unique<RecordingSink>(shows), {QRect(150, 50, 40, 20)},
-                          [this] { ++repaints; }, [this] { return now; }};
+                          [this] { ++repaints; }, [](const QRegion&) {}, [this] { return now; }};
 };
 
 TEST_F(Presenter, EveryTicksFrameGoesOutInItsOwnCallHoweverCloseTheLastFlush) {

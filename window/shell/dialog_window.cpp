@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "window/shell/modal_hint.h"
 #include "window/shell/server_decorations.h"
 #include "window/shell/title_strip.h"
 
@@ -21,6 +22,7 @@ void setDialogButtons(QWidget& dialog) {
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   // X11 window managers and compositors that decorate windows themselves honour the flags.
   if (onWayland() && !compositorDrawsTitleBars()) addTitleStrip(dialog);
+  markModalWhenMapped(dialog);  // last: its native window must outlive the flags above
 }
 
 void centreOn(QWidget& dialog, QScreen& screen) {

@@ -63,8 +63,9 @@ TForm1::TForm1(const LaunchOptions& launch, QScreen* screen, const WallSinkMaker
 
   buttons_ = makeFormButtons(*this);
   const QSize size = screen_->geometry().size();
-  presenter_ = std::make_unique<WallPresenter>(*this, makeSink(*this, size), placesOf(buttons_),
-                                               [this] { handOver(play_->idle()); });
+  presenter_ = std::make_unique<WallPresenter>(
+      *this, makeSink(*this, size), placesOf(buttons_), [this] { handOver(play_->idle()); },
+      [this](const QRegion& exposed) { handOver(play_->expose(exposed)); });
   window::PlaySetUp setUp;
   setUp.screenWidth = size.width();
   setUp.screenHeight = size.height();

@@ -10,16 +10,18 @@
 namespace tarvosh::shell {
 
 WallPresenter::WallPresenter(QWidget& form, std::unique_ptr<WallSink> sink, std::vector<QRect> buttons,
-                             std::function<void()> repaint, Now now)
+                             std::function<void()> repaint, std::function<void(const QRegion&)> exposed, Now now)
     : form_(form),
       sink_(std::move(sink)),
       buttons_(std::move(buttons)),
       repaint_(std::move(repaint)),
+      exposed_(std::move(exposed)),
       now_(std::move(now)) {
   flushTimer_.setSingleShot(true);
   flushTimer_.setTimerType(Qt::PreciseTimer);
   connect(&flushTimer_, &QTimer::timeout, this, &WallPresenter::flushWhenDue);
   new ExposeRepaint(form);
+  sink_->onExposed([this](const QRegion& region) { putBack(region); });
 }
 
 void WallPresenter::present(const window::Frame& frame, const QImage& wall) {
@@ -73,6 +75,16 @@ QRegion WallPresenter::paint(const QRegion& region, const QImage& wall) {
   paintWall(form_, region, wall);
   sink_->paintedByQt();
   return asked;
+}
+
+// As it is now, without waiting for the game: the area must not show what covered it a moment longer.
+void WallPresenter::putBack(const QRegion& region) {
+  if (wall_) {
+    shown_.clear();
+    for (const QRect& r : region) cutOut(r & wall_->rect(), buttons_, shown_);
+    if (!shown_.empty()) sink_->show(shown_, *wall_);
+  }
+  exposed_(region);
 }
 
 bool WallPresenter::onScreen() const {

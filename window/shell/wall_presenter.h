@@ -26,9 +26,11 @@ class WallPresenter final : public QObject {
   using Now = std::function<Clock::time_point()>;
 
   // `buttons` are opaque and above the wall: what changes under them is never sent. `repaint` is
-  // called from the event loop, once no input waits, after a frame that left a repaint waiting.
+  // called from the event loop, once no input waits, after a frame that left a repaint waiting;
+  // `exposed` with what the system asked a window of the sink's own to redraw, put back from the
+  // wall by then, which the game must repaint.
   WallPresenter(QWidget& form, std::unique_ptr<WallSink> sink, std::vector<QRect> buttons,
-                std::function<void()> repaint, Now now = Clock::now);
+                std::function<void()> repaint, std::function<void(const QRegion&)> exposed, Now now = Clock::now);
 
   // The memory the wall is to live in, or nullptr for the game's own.
   window::WallMemory* wallMemory() { return sink_->memory(); }
@@ -51,11 +53,13 @@ class WallPresenter final : public QObject {
   void flushWhenDue();
   void flushNow();
   void scheduleRepaint();
+  void putBack(const QRegion& region);
 
   QWidget& form_;
   std::unique_ptr<WallSink> sink_;
   std::vector<QRect> buttons_;
   std::function<void()> repaint_;
+  std::function<void(const QRegion&)> exposed_;
   Now now_;
   const QImage* wall_ = nullptr;   // the wall of the last frame
   QSize wallSize_;

@@ -28,6 +28,9 @@ class WallSink {
   virtual QRegion show(const std::vector<QRect>& rects, const QImage& wall) = 0;
   // Qt has just painted part of the window from its backing store, which Qt sends on its own.
   virtual void paintedByQt() {}
+  // Where the sink draws into a window of its own, which Qt never paints, the areas the system asks
+  // to have redrawn there go to `exposed` instead of the form's paint event.
+  virtual void onExposed(std::function<void(const QRegion&)> exposed) { (void)exposed; }
   virtual std::string_view name() const = 0;
 };
 

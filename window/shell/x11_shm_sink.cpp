@@ -34,7 +34,37 @@ std::unique_ptr<X11ShmSink> X11ShmSink::create(QWidget& form, QSize wall) {
   std::unique_ptr<X11ShmSink> sink(new X11ShmSink(form, c, X11OwnConnection::open(c, window), window, geometry->depth));
   if (sink->channel_ == ShmChannel::none) return nullptr;  // absent, or refused to an untrusted client
   if (!sink->attach(wall)) return nullptr;  // a remote server, say
+  sink->drawOnOwnWindow();
   return sink;
+}
+
+// Only once the path is sure: the window makes the buttons native windows too, which the portable
+// path is better without.
+void X11ShmSink::drawOnOwnWindow() {
+  wallWindow_ = new WallWindow(form_);
+  const auto window = static_cast<std::uint32_t>(wallWindow_->winId());
+  const auto geometry = owned(xcb_get_geometry_reply(qt_, xcb_get_geometry(qt_, window), nullptr));
+  if (!geometry || geometry->depth != depth_) {  // the image requests would not match it: the form's own then
+    delete wallWindow_.data();
+    return;
+  }
+  window_ = window;  // the reply came after Qt's request that made it, so the other connection finds it
+  whiteUntilPainted();
+}
+
+// The server fills what a window shows before its client has drawn there with the window's
+// background; Qt leaves none, and the screen would go on showing what was there before, black at
+// the start or a window that has just gone. White is what the wall and the buttons' faces mostly are.
+void X11ShmSink::whiteUntilPainted() {
+  const std::uint32_t white = depth_ == 32 ? 0xffffffffu : 0x00ffffffu;
+  for (const QWidget* w : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->internalWinId())
+      xcb_change_window_attributes(qt_, static_cast<xcb_window_t>(w->internalWinId()), XCB_CW_BACK_PIXEL, &white);
+  xcb_flush(qt_);
+}
+
+void X11ShmSink::onExposed(std::function<void(const QRegion&)> exposed) {
+  if (wallWindow_) wallWindow_->onExposed(std::move(exposed));
 }
 
 X11ShmSink::X11ShmSink(QWidget& form, xcb_connection_t* qt, std::unique_ptr<X11OwnConnection> own,
@@ -57,6 +87,7 @@ X11ShmSink::~X11ShmSink() {
   detach();
   xcb_free_gc(connection_, gc_);
   xcb_flush(connection_);
+  delete wallWindow_.data();
 }
 
 bool X11ShmSink::attach(QSize size) {
@@ -86,6 +117,7 @@ window::WallMemory::Block X11ShmSink::wallMemory(int width, int height) {
       bits_ = ownBits_.get();
       size_ = size;
     }
+    if (wallWindow_) wallWindow_->setVisible(segment_ != 0);
   }
   return {bits_, qsizetype{width} * 4};
 }

@@ -1,11 +1,13 @@
 // The X11 path to the screen: the wall lives in a MIT-SHM segment that the X server reads in place.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 #include "window/shell/backing_store_sink.h"
 #include "window/shell/wall_sink.h"
+#include "window/shell/wall_window.h"
 #include "window/shell/x11_own_connection.h"
 #include "window/shell/x11_shared_segment.h"
 
@@ -14,10 +16,11 @@ struct xcb_connection_t;
 namespace tarvosh::shell {
 
 // Each flush sends one image request per rectangle, on a connection of the game's own where it can
-// have one (see X11OwnConnection), else on Qt's. Qt's backing store is left to the buttons, which
-// the rectangles never reach, and to the areas the X server asks to have redrawn (see
-// ExposeRepaint): after Qt painted those, the next flush waits until the server has carried out
-// Qt's requests, so that a newer wall never goes under an older one.
+// have one (see X11OwnConnection), else on Qt's, to a window of the sink's own under the buttons
+// (see WallWindow), which also takes the areas the X server asks to have redrawn. Qt's backing store
+// is left to the buttons. Where a later, larger wall could not be shared, that window is hidden and
+// the wall goes through the form's backing store: after Qt painted there, the next flush waits until
+// the server has carried out Qt's requests, so that a newer wall never goes under an older one.
 //
 // The model draws straight into the segment, so it must not write while the server may still be
 // copying from it. After the image requests a request with a reply goes out; before the next write
@@ -35,6 +38,7 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   window::WallMemory* memory() override { return this; }
   QRegion show(const std::vector<QRect>& rects, const QImage& wall) override;
   void paintedByQt() override { qtPainted_ = true; }
+  void onExposed(std::function<void(const QRegion&)> exposed) override;
   std::string_view name() const override { return "x11-shm"; }
 
   Block wallMemory(int width, int height) override;
@@ -43,6 +47,8 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   X11ShmSink(QWidget& form, xcb_connection_t* qt, std::unique_ptr<X11OwnConnection> own, std::uint32_t window,
              std::uint8_t depth);
   void afterQt();
+  void drawOnOwnWindow();
+  void whiteUntilPainted();
   bool attach(QSize size);
   void detach();
   void waitForReaders() override;
@@ -52,7 +58,8 @@ class X11ShmSink final : public WallSink, public window::WallMemory {
   std::unique_ptr<X11OwnConnection> own_;  // before what lives on it
   xcb_connection_t* connection_ = nullptr;  // own_'s or Qt's
   bool qtPainted_ = false;
-  std::uint32_t window_ = 0;
+  QPointer<WallWindow> wallWindow_;  // a child of the form, deleted with the sink
+  std::uint32_t window_ = 0;         // the form's until the sink's own window is there
   std::uint8_t depth_ = 0;
   ShmChannel channel_ = ShmChannel::none;
   std::uint32_t gc_ = 0;
