@@ -77,7 +77,6 @@ void RepaintMarks::splitIntoBands(const Group& g) {
   edgeCount = static_cast<std::size_t>(std::unique(edges, edges + edgeCount) - edges);
 
   Spans bands[2];  // the band being cut and the last one that added rectangles
-  bands[0].count = bands[1].count = 0;
   std::size_t current = 0;
   std::size_t previousFirst = disjoint_.size();
   for (std::size_t i = 0; i + 1 < edgeCount; ++i) {

@@ -2,15 +2,16 @@
 #include "window/shell/box_keys.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
+#include "window/shell/on_wayland.h"
+
 namespace tarvosh::shell {
 
 void closeOnKeysWhileUp(QMessageBox& box) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) addAnswerKeys(box);
+  if (onWayland()) addAnswerKeys(box);
 }
 
 // Enter gives the box's default answer and Escape its escape answer, as the box's own keys do.

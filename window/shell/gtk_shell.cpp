@@ -11,6 +11,7 @@
 #include <qpa/qplatformnativeinterface.h>
 
 #include "gtk-shell-client-protocol.h"
+#include "window/shell/on_wayland.h"
 
 namespace tarvosh::shell {
 
@@ -18,7 +19,7 @@ namespace {
 
 void* qtNativeResource(const char* name, QWindow* window) {
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  if (!native || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+  if (!native || !onWayland()) return nullptr;
   return window ? native->nativeResourceForWindow(name, window) : native->nativeResourceForIntegration(name);
 }
 
