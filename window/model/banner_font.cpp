@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QResource>
 #include <algorithm>
 
 #include "swarm/banner.h"
@@ -32,7 +33,13 @@ bool coversInBold(const QString& family, const QString& text) {
 
 bool bannerFontBuiltIn() { return QFile::exists(builtInFile); }
 
-bool registerBannerFont() { return bannerFontBuiltIn() && QFontDatabase::addApplicationFont(builtInFile) >= 0; }
+// From the resource's own bytes, stored uncompressed in the executable: registered by file name, Qt would
+// read the file into memory once for the list of faces and again for the face that draws.
+bool registerBannerFont() {
+  if (!bannerFontBuiltIn()) return false;
+  const QResource resource(builtInFile);
+  return QFontDatabase::addApplicationFontFromData(resource.uncompressedData()) >= 0;
+}
 
 QFont boldFace(const QString& family) {
   QFont font(family);
