@@ -31,12 +31,16 @@ class DirtyTiles {
     const int first = x0 >> tileShift;
     const int last = x1 >> tileShift;
     std::uint64_t* row = words_.data() + rowStart(y);
+    marked_ = true;
+    if (first >> 6 == last >> 6) {  // a line's row: within one word nearly always
+      row[first >> 6] |= (~std::uint64_t{0} >> (63 - (last & 63))) & (~std::uint64_t{0} << (first & 63));
+      return;
+    }
     for (int word = first >> 6; word <= last >> 6; ++word) {
       const int from = std::max(first - word * 64, 0);
       const int to = std::min(last - word * 64, 63);
       row[word] |= (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
     }
-    marked_ = true;
   }
   bool empty() const { return !marked_; }
   // Appends the marked tiles as rectangles clipped to the wall and forgets them. Each tile row is

@@ -23,6 +23,16 @@ QRgb over(QRgb s, QRgb d) {
 
 constexpr QRgb white = 0xffffffffu;
 
+// Pixels that are opaque or transparent, none in between, over the wall's: an opaque pixel's
+// alpha has its top bit set, which spread over the word selects it without a branch, so the
+// compiler writes several pixels a step. `from` (a face) and `to` (the wall) do not overlap.
+void keepUnderTransparent(const QRgb* __restrict from, std::size_t n, QRgb* __restrict to) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const QRgb opaque = static_cast<QRgb>(static_cast<std::int32_t>(from[i]) >> 31);
+    to[i] = (from[i] & opaque) | (to[i] & ~opaque);
+  }
+}
+
 }  // namespace
 
 // Squashing a mosquito loads and builds a face each time, so the loops below read the size
@@ -73,8 +83,9 @@ void Face::drawRow(QRgb* wallRow, int offset, const QRgb* from, int y, int x0, i
   const RowInk& ink = ink_[static_cast<std::size_t>(y)];
   QRgb* to = wallRow + offset;
   if (!ink.partial) {
+    const int begin = std::max(x0, ink.left);
     const int end = std::min(x1, ink.right);
-    for (int x = std::max(x0, ink.left); x < end; ++x) to[x] = qAlpha(from[x]) != 0 ? from[x] : to[x];
+    if (begin < end) keepUnderTransparent(from + begin, static_cast<std::size_t>(end - begin), to + begin);
     return;
   }
   for (std::uint32_t i = rows_[y]; i < rows_[y + 1]; ++i) {

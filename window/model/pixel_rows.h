@@ -8,9 +8,10 @@
 namespace tarvosh::window {
 
 // A repaint writes thousands of rows of a few dozen pixels each: a library call per row, with its
-// dispatch on the length, costs about as much as the row. Rows are written in blocks of 8 pixels
-// with fixed-size copies the compiler turns into vector moves; the last block may overlap the one
-// before, which writes the same pixels again. `from` and `to` do not overlap.
+// dispatch on the length, costs about as much as the row. Rows are written in blocks of 16 pixels
+// with fixed-size copies the compiler turns into vector moves, then at most two blocks of 8 for
+// the rest, the last of which may overlap the one before and write the same pixels again.
+// `from` and `to` do not overlap.
 inline void copyPixels(const QRgb* from, std::size_t n, QRgb* to) {
   constexpr std::size_t block = 8;
   if (n < block) {
@@ -18,9 +19,19 @@ inline void copyPixels(const QRgb* from, std::size_t n, QRgb* to) {
     return;
   }
   std::size_t i = 0;
-  for (; i + block <= n; i += block) std::memcpy(to + i, from + i, block * sizeof(QRgb));
+  for (; i + 2 * block <= n; i += 2 * block) std::memcpy(to + i, from + i, 2 * block * sizeof(QRgb));
+  if (i + block < n) std::memcpy(to + i, from + i, block * sizeof(QRgb));
   if (i < n) std::memcpy(to + n - block, from + n - block, block * sizeof(QRgb));
 }
+
+namespace rows {
+// Written out as a loop of plain stores, which the compiler makes a few stores of one vector
+// register; a copy from a pattern in memory was reloaded at every block.
+template <std::size_t N>
+inline void fillBlock(QRgb* to, QRgb value) {
+  for (std::size_t k = 0; k < N; ++k) to[k] = value;
+}
+}  // namespace rows
 
 inline void fillPixels(QRgb* to, std::size_t n, QRgb value) {
   constexpr std::size_t block = 8;
@@ -28,11 +39,10 @@ inline void fillPixels(QRgb* to, std::size_t n, QRgb value) {
     for (std::size_t i = 0; i < n; ++i) to[i] = value;
     return;
   }
-  QRgb pattern[block];
-  for (QRgb& p : pattern) p = value;
   std::size_t i = 0;
-  for (; i + block <= n; i += block) std::memcpy(to + i, pattern, sizeof pattern);
-  if (i < n) std::memcpy(to + n - block, pattern, sizeof pattern);
+  for (; i + 2 * block <= n; i += 2 * block) rows::fillBlock<2 * block>(to + i, value);
+  if (i + block < n) rows::fillBlock<block>(to + i, value);
+  if (i < n) rows::fillBlock<block>(to + n - block, value);
 }
 
 }  // namespace tarvosh::window

@@ -2,6 +2,7 @@
 #include "window/model/repaint_marks.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "window/model/rects.h"
 
@@ -28,6 +29,30 @@ void insertSorted(T* sorted, std::size_t& n, const T& v, auto less) {
   std::size_t at = n++;
   for (; at > 0 && less(v, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
   sorted[at] = v;
+}
+
+// A sprite's move in a round marks its box before, after the Left and after the Top: three boxes
+// of one size, the second beside the first and the third above or below the second, each
+// overlapping the ones before as a group's marks do. Their bands follow from the boxes: the rows
+// of the first two as one span, and the rows of the third beyond them, which lie in the second's
+// columns. False for any other group.
+bool splitSpriteMove(const QRect& before, const QRect& left, const QRect& after, std::vector<QRect>& out) {
+  const int w = before.width(), h = before.height();
+  if (before.size() != left.size() || after.size() != left.size() || left.top() != before.top() ||
+      after.left() != left.left() || after.top() == left.top() || std::abs(left.left() - before.left()) >= w)
+    return false;
+  const int x0 = std::min(before.left(), left.left());
+  const QRect twoBoxRows(x0, before.top(), std::max(before.left(), left.left()) + w - x0, h);
+  if (after.top() > before.top()) {
+    out.push_back(twoBoxRows);
+    const int top = std::max(after.top(), before.top() + h);
+    out.emplace_back(after.left(), top, w, after.top() + h - top);
+  } else {
+    const int end = std::min(before.top(), after.top() + h);
+    out.emplace_back(after.left(), after.top(), w, end - after.top());
+    out.push_back(twoBoxRows);
+  }
+  return true;
 }
 
 }  // namespace
@@ -59,6 +84,7 @@ void RepaintMarks::clear() {
 // whose intervals equal the previous band's extends it instead of adding rectangles. With the
 // marks sorted by their left edge once, each band's intervals come out sorted as they are found.
 void RepaintMarks::splitIntoBands(const Group& g) {
+  if (g.count == 3 && splitSpriteMove(rects_[g.first], rects_[g.first + 1], rects_[g.first + 2], disjoint_)) return;
   Mark byLeft[maxGroup];
   int edges[2 * maxGroup];
   std::size_t count = 0;
