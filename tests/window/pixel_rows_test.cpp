@@ -1,5 +1,5 @@
-// Short row copies and fills: the blocks of 8 and the overlapping last block write exactly the
-// row, whatever its length, and nothing on either side of it.
+// Short row copies and fills: the blocks of 16, the blocks of 8 after them and the overlapping last
+// block write exactly the row, whatever its length, and nothing on either side of it.
 #include <gtest/gtest.h>
 
 #include <QRgb>
