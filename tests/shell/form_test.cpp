@@ -53,6 +53,16 @@ class RecordingSink final : public tarvosh::shell::WallSink {
 const tarvosh::window::PlayModel& modelOf(const TForm1& form) { return insightInto(form.game()).model; }
 const Swarm& swarmOf(const TForm1& form) { return insightInto(form.game()).swarm; }
 
+// The box around the swatter's pixels that are not its key colour, the bottom-left one.
+QRect swatterInk(const TForm1& form) {
+  const QImage picture = modelOf(form).picture(named::hlop);
+  QRect ink;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != picture.pixel(0, picture.height() - 1)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
 std::unique_ptr<TForm1> shownForm(std::uint8_t count, FlushLog* log = nullptr, const std::string& pictures = {}) {
   const tarvosh::LaunchOptions launch{.count = count, .pictures = pictures};
   auto form = log ? std::make_unique<TForm1>(launch, nullptr,
@@ -167,16 +177,18 @@ TEST(Form1, PaintsTheModelsWallAndFlushesOnlyWhatChanged) {
   QTest::qWait(100);
   ASSERT_EQ(swatterPlace(*form), QPoint(185, 185));
   log.clear();
-  const QRect before(swatterPlace(*form), QSize(45, 180));
+  const QPoint before = swatterPlace(*form);
   QTest::mouseMove(form.get(), QPoint(600, 400));
   QTest::qWait(100);
   const QRegion painted = log.shown;
 
-  const QRect after(QPoint(575, 375), QSize(45, 180));
-  EXPECT_EQ(swatterPlace(*form), after.topLeft()) << "the swatter's point (25, 25) comes under the pointer";
+  const QPoint after(575, 375);
+  EXPECT_EQ(swatterPlace(*form), after) << "the swatter's point (25, 25) comes under the pointer";
   EXPECT_FALSE(painted.isEmpty());
-  // Both places of the swatter are flushed, and little else: not the whole wall.
-  EXPECT_TRUE((QRegion(before) + after - painted).isEmpty()) << rectsOf(painted);
+  // Where the swatter showed and shows is flushed, and little else: not the whole wall. On the
+  // clean wall the rest of its box is white before and after.
+  const QRect ink = swatterInk(*form);
+  EXPECT_TRUE((QRegion(ink.translated(before)) + ink.translated(after) - painted).isEmpty()) << rectsOf(painted);
   EXPECT_LT(areaOf(painted), 1280 * 800 / 10) << rectsOf(painted);
 
   const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);

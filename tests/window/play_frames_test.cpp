@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "wall_checks.h"
 #include "window/play/play.h"
+#include "window/play/play_insight.h"
 
 namespace tarvosh::window::testing {
 namespace {
@@ -69,7 +71,9 @@ TEST(PlayFrames, AMoveShowsTheSwattersOldAndNewPlacesOnceRepainted) {
   const Frame moved = play.move(400, 400);
   EXPECT_EQ(moved.routed.name(), "window");
   const QRegion shown = regionOf(play.idle());
-  const QRegion places = (QRegion(168, 168, 45, 180) + QRegion(375, 375, 45, 180)) & QRect(0, 0, 640, 480);
+  // On a clean wall only where the swatter shows is repainted: the rest of its box is white already.
+  const QRect ink = keyedInk(insightInto(play).model.picture(named::hlop));
+  const QRegion places = (QRegion(ink.translated(168, 168)) + ink.translated(375, 375)) & QRect(0, 0, 640, 480);
   EXPECT_TRUE((places - shown).isEmpty()) << "the swatter left (168, 168) for (375, 375)";
 }
 

@@ -25,6 +25,15 @@ int countOtherThan(const QImage& wall, const QRect& r, QRgb background) {
   return n;
 }
 
+QRect keyedInk(const QImage& picture) {
+  const QRgb key = picture.pixel(0, picture.height() - 1);
+  QRect ink;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != key) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
 PictureFolder::PictureFolder() { EXPECT_TRUE(dir_.isValid()); }
 
 void PictureFolder::write(const std::string& name, const QByteArray& bytes) const {

@@ -27,6 +27,10 @@ void markEverywhere(PlayModel& m, Rgb c);
 // Pixels of `wall` inside `r` whose colour is not `background`.
 int countOtherThan(const QImage& wall, const QRect& r, QRgb background);
 
+// The box around the pixels of a colour-keyed picture that are not its bottom-left colour: where it
+// shows, so where a move of it on a clean wall repaints.
+QRect keyedInk(const QImage& picture);
+
 // A folder of picture files written by the test, removed with it.
 class PictureFolder {
  public:

@@ -24,6 +24,7 @@ void ChangedArea::resize(QSize wall) {
   wall_ = QRect(QPoint(0, 0), wall);
   rects_.clear();
   tiles_.resize(wall);
+  tileRects_.clear();
 }
 
 void ChangedArea::add(const QRect& r) {
@@ -46,6 +47,8 @@ void ChangedArea::addOnWall(const QRect& r) {
 
 std::vector<QRect> ChangedArea::take() {
   std::vector<QRect> taken = std::exchange(rects_, {});
+  taken.insert(taken.end(), tileRects_.begin(), tileRects_.end());
+  tileRects_.clear();
   tiles_.takeInto(taken);
   return taken;
 }

@@ -29,7 +29,13 @@ class ChangedArea {
   void addRowSpan(int y, int x0, int x1) { tiles_.markRow(y, x0, x1); }
   // (x, y) lies on the wall; inline, since splashes record their pixels one by one.
   void addPixel(int x, int y) { tiles_.mark(x, y); }
-  bool empty() const { return rects_.empty() && tiles_.empty(); }
+  bool empty() const { return rects_.empty() && tiles_.empty() && tileRects_.empty(); }
+  // The tiles marked since the last take or closeTiles().
+  const DirtyTiles& tiles() const { return tiles_; }
+  // Turns the marked tiles into their rectangles now, to be handed out at the next take after
+  // the rectangles as take() would, and starts marking afresh: so what was marked before can be
+  // told from what is marked after.
+  void closeTiles() { tiles_.takeInto(tileRects_); }
   // Every rectangle recorded since the last take, then the marked tiles, all clipped to the wall.
   std::vector<QRect> take();
 
@@ -39,6 +45,7 @@ class ChangedArea {
   QRect wall_;
   std::vector<QRect> rects_;
   DirtyTiles tiles_;
+  std::vector<QRect> tileRects_;  // of the tiles closed since the last take
 };
 
 }  // namespace tarvosh::window

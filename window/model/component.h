@@ -27,6 +27,8 @@ struct Component {
   QRect drawnRect() const {
     return face ? meet(QRect(box.topLeft(), face->size()), box) : QRect();
   }
+  // The part of it where the face is not transparent: the rest of the box shows what lies beneath.
+  QRect inkRect() const { return face ? meet(face->inkBox().translated(box.topLeft()), box) : QRect(); }
 };
 
 }  // namespace tarvosh::window

@@ -33,15 +33,22 @@ class DirtyTiles {
     std::uint64_t* row = words_.data() + rowStart(y);
     marked_ = true;
     if (first >> 6 == last >> 6) {  // a line's row: within one word nearly always
-      row[first >> 6] |= (~std::uint64_t{0} >> (63 - (last & 63))) & (~std::uint64_t{0} << (first & 63));
+      row[first >> 6] |= columnBits(first & 63, last & 63);
       return;
     }
-    for (int word = first >> 6; word <= last >> 6; ++word) {
-      const int from = std::max(first - word * 64, 0);
-      const int to = std::min(last - word * 64, 63);
-      row[word] |= (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
-    }
+    for (int word = first >> 6; word <= last >> 6; ++word) row[word] |= columnBits(first, last, word);
   }
+  // The bits of tile columns from..to (0..63) of one word.
+  static std::uint64_t columnBits(int from, int to) {
+    return (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+  }
+  // The bits of tile columns first..last that lie in word `word` of a tile row (which they meet).
+  static std::uint64_t columnBits(int first, int last, int word) {
+    return columnBits(std::max(first - word * 64, 0), std::min(last - word * 64, 63));
+  }
+  // The marks as they lie in memory: tile rows top to bottom, 64 tile columns a word.
+  const std::vector<std::uint64_t>& words() const { return words_; }
+  std::size_t wordsPerRow() const { return wordsPerRow_; }
   bool empty() const { return !marked_; }
   // Appends the marked tiles as rectangles clipped to the wall and forgets them. Each tile row is
   // cut into runs of marked tiles, bridging gaps of up to bridgedTiles; a run that spans the same

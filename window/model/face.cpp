@@ -58,6 +58,8 @@ Face::Face(const QImage& image)
       x = end;
     }
     ink_.push_back(inkOf(std::span<const Run>(runs_).subspan(rows_.back())));
+    const RowInk& ink = ink_.back();
+    if (ink.right > ink.left) inkBox_ |= QRect(ink.left, y, ink.right - ink.left, 1);
   }
   rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
   bits_ = reinterpret_cast<const QRgb*>(image_.constBits());

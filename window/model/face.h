@@ -22,6 +22,9 @@ class Face {
 
   QSize size() const { return size_; }
   bool isNull() const { return image_.isNull(); }
+  // The box around the pixels that are not transparent, in the face's own coordinates; empty when
+  // every pixel is. Outside it the face draws nothing.
+  QRect inkBox() const { return inkBox_; }
   // Draws the face with its top-left corner at `at`, only inside `area` (which lies on the wall).
   void draw(const WallPixels& wall, QPoint at, const QRect& area) const;
   // What filling `area` with white and then drawing the face only inside `part` (which lies in
@@ -66,6 +69,7 @@ class Face {
   std::vector<Run> runs_;            // row by row
   std::vector<std::uint32_t> rows_;  // rows_[y] .. rows_[y + 1]: the runs of row y
   std::vector<RowInk> ink_;          // by row
+  QRect inkBox_;
 };
 
 // Fills `area` (which lies on the wall) with white.

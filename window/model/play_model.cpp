@@ -70,7 +70,8 @@ QImage ownWall(QSize size) { return QImage(size, QImage::Format_RGB32); }
 PlayModel::PlayModel(int screenWidth, int screenHeight, WallMemory* memory)
     : memory_(memory), wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
   buildDesign();
-  marks_.add(wall_.rect());
+  inked_.resize(wall_.size());
+  mark(wall_.rect(), wall_.rect());
 }
 
 int PlayModel::left(Sprite s) const { return at(s).box.left(); }
@@ -140,11 +141,9 @@ void PlayModel::buildDesign() {
 void PlayModel::setBox(Sprite s, const QRect& box) {
   Component& c = at(s);
   if (c.box == box) return;
-  if (c.visible) {
-    markComponent(c.box);
-    markComponent(box);
-  }
+  if (c.visible) markComponent(c);
   c.box = box;
+  if (c.visible) markComponent(c);
 }
 
 void PlayModel::setLeft(Sprite s, int v) { setBox(s, at(s).box.translated(v - left(s), 0)); }
@@ -155,21 +154,18 @@ void PlayModel::setVisible(Sprite s, bool v) {
   Component& c = at(s);
   if (c.visible == v) return;
   c.visible = v;
-  markComponent(c.box);
+  markComponent(c);
 }
 
 void PlayModel::setPicture(Sprite s, const std::shared_ptr<const Picture>& given) {
   static const Picture none;
   const Picture& picture = given ? *given : none;
   Component& c = at(s);
-  const QRect before = c.box;
+  if (c.visible) markComponent(c);
   c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
   c.picture = given;  // a sprite may be given its own picture
-  if (c.visible) {
-    markComponent(before);
-    markComponent(c.box);
-  }
+  if (c.visible) markComponent(c);
 }
 
 const QImage& PlayModel::picture(Sprite s) const {
@@ -257,18 +253,16 @@ void PlayModel::drawBitmap(int x, int y) {
   }
   pixels_ = WallPixels::of(wall_);  // the painter wrote through the image
   changed_.add(area);
+  inked_.add(area);
 }
 
 void PlayModel::relabel() {
   Component& label = at(named::StaticText1);
-  const QRect before = label.box;
+  if (label.visible) markComponent(label);
   LabelText text = renderLabel(caption_, fontPoints_, fontColor_);
   label.box.setSize(text.size);
   label.face = std::make_shared<const Face>(text.face);
-  if (label.visible) {
-    markComponent(before);
-    markComponent(label.box);
-  }
+  if (label.visible) markComponent(label);
 }
 
 void PlayModel::setFontSize(int points) {
@@ -292,13 +286,36 @@ void PlayModel::setScreenSize(int w, int h) {
   wall_ = newWall(w, h);
   pixels_ = WallPixels::of(wall_);
   changed_.resize(wall_.size());
-  marks_.clear();
-  marks_.add(wall_.rect());
+  inked_.resize(wall_.size());
+  changes_.clear();
+  mark(wall_.rect(), wall_.rect());
 }
 
-void PlayModel::invalidate(const QRect& r) { markComponent(r); }
+void PlayModel::invalidate(const QRect& r) { mark(r, r); }
 
+void PlayModel::takeInk() {
+  if (changed_.tiles().empty()) return;
+  inked_.add(changed_.tiles());
+  changed_.closeTiles();
+}
+
+bool PlayModel::inkedBeside(const ChangeMark& m) const {
+  if (inked_.empty()) return false;
+  const QRect& b = m.box;
+  const QRect& i = m.ink;
+  if (i.isEmpty()) return inked_.meets(b);
+  return inked_.meets(QRect(QPoint(b.left(), b.top()), QPoint(b.right(), i.top() - 1))) ||
+         inked_.meets(QRect(QPoint(b.left(), i.bottom() + 1), QPoint(b.right(), b.bottom()))) ||
+         inked_.meets(QRect(QPoint(b.left(), i.top()), QPoint(i.left() - 1, i.bottom()))) ||
+         inked_.meets(QRect(QPoint(i.right() + 1, i.top()), QPoint(b.right(), i.bottom())));
+}
+
+// Every change is decided here, after the pen's last write before the repaint.
 void PlayModel::repaint() {
+  if (changes_.empty()) return;
+  takeInk();
+  for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
+  changes_.clear();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
   grid_.reset(wall_.size());
@@ -310,10 +327,14 @@ void PlayModel::repaint() {
   // a few larger rectangles faster than many slivers.
   marks_.forEachGroup([&](const QRect& box, std::span<const QRect> areas) {
     const std::vector<int>& layers = grid_.layersMeeting(box);
-    for (const QRect& area : areas) paintArea(wall, area, layers);
+    for (const QRect& area : areas) {
+      paintArea(wall, area, layers);
+      inked_.repainted(area);
+    }
     changed_.add(box);
   });
   marks_.clear();
+  inked_.recount();
 }
 
 // White, then the components bottom to top among `layers` (those near the area); the bottom
@@ -352,7 +373,7 @@ void PlayModel::pointerRelease(MouseButton b, int /*x*/, int /*y*/) { capture_.r
 
 QRegion PlayModel::takeChangedArea() {
   QRegion area;
-  for (const QRect& r : changed_.take()) area += r;
+  for (const QRect& r : takeChangedRects()) area += r;
   return area;
 }
 

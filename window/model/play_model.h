@@ -13,6 +13,7 @@
 #include "swarm/port.h"
 #include "window/model/changed_area.h"
 #include "window/model/component.h"
+#include "window/model/inked_tiles.h"
 #include "window/model/layer_grid.h"
 #include "window/model/load_outcome.h"
 #include "window/model/pen.h"
@@ -54,14 +55,17 @@ class PlayModel final : public Port {
     return wall_;
   }
 
-  bool repaintPending() const { return !marks_.empty(); }
+  bool repaintPending() const { return !changes_.empty(); }
   // Fills what is marked with white, then draws there the visible components bottom to top.
   void repaint();
   // The system asks for r to be repainted.
   void invalidate(const QRect& r);
   // The wall areas changed since the last call (marks drawn and areas repainted), as few
   // rectangles, which may overlap.
-  std::vector<QRect> takeChangedRects() { return changed_.take(); }
+  std::vector<QRect> takeChangedRects() {
+    takeInk();
+    return changed_.take();
+  }
   // The same as one region.
   QRegion takeChangedArea();
 
@@ -98,8 +102,26 @@ class PlayModel final : public Port {
   void setBox(Sprite s, const QRect& box);
   void setPicture(Sprite s, const std::shared_ptr<const Picture>& picture);
   void relabel();
-  // Inline, as the marks' own fast path: a round marks about six boxes a sprite.
-  void markComponent(const QRect& box) { marks_.add(meet(box, pixels_.rect())); }
+  // A change of a component's box, picture or visibility marks the box it covered or covers and
+  // the part of it the picture inks. Which of the two is repainted is decided at the repaint, when
+  // every pen write before it is known: the box where the pen wrote beside the ink since that
+  // part was last repainted, else the ink's part alone, since the rest shows what lies beneath.
+  struct ChangeMark {
+    QRect ink;  // within box
+    QRect box;
+    bool operator==(const ChangeMark&) const = default;
+  };
+  void markComponent(const Component& c) { mark(c.inkRect(), c.box); }
+  // Inline, as the marks' own fast path: a round marks about six boxes a sprite, and a sprite's
+  // move marks the box just marked again before each write.
+  void mark(const QRect& ink, const QRect& box) {
+    const QRect wall = pixels_.rect();
+    const ChangeMark m{meet(ink, wall), meet(box, wall)};
+    if (m.box.isEmpty() || (!changes_.empty() && changes_.back() == m)) return;
+    changes_.push_back(m);
+  }
+  bool inkedBeside(const ChangeMark& m) const;  // an inked tile meets the box outside the ink
+  void takeInk();  // the pen's writes so far into inked_
   void failLoad(std::string_view file, std::string message);
   PictureRead readPicture(std::string_view file, Picture::Kind kind);
   void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);
@@ -112,7 +134,9 @@ class PlayModel final : public Port {
   mutable bool wallMaybeShared_ = true;  // wall() was called, or wall_ replaced, since pixels() last looked
   Pen pen_;
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
-  RepaintMarks marks_;
+  std::vector<ChangeMark> changes_;  // since the last repaint, in order
+  RepaintMarks marks_;               // what the repaint paints, built from changes_
+  InkedTiles inked_;
   LayerGrid grid_;  // rebuilt at every repaint
   ChangedArea changed_;
   PointerCapture capture_;
