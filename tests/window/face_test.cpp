@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         OnWhiteCase{"aBandThroughTheFace", {60, 40}, {50, 47, 50, 6}, {60, 40, 32, 30}},
         OnWhiteCase{"aBandAboveTheFace", {60, 40}, {50, 30, 50, 10}, {60, 40, 32, 30}},
         OnWhiteCase{"croppedByItsBox", {60, 40}, {55, 35, 40, 40}, {60, 40, 20, 12}},
+        OnWhiteCase{"narrowerThanTheFace", {60, 40}, {62, 41, 26, 28}, {60, 40, 32, 30}},
+        OnWhiteCase{"narrowerAndCroppedByItsBox", {60, 40}, {62, 40, 26, 30}, {60, 40, 20, 30}},
+        OnWhiteCase{"fromWithinTheFaceToItsRightMargin", {60, 40}, {80, 40, 30, 30}, {60, 40, 32, 30}},
         OnWhiteCase{"leftOfTheWall", {-10, 40}, {0, 40, 40, 30}, {-10, 40, 32, 30}},
         OnWhiteCase{"rightOfTheWall", {180, 100}, {170, 90, 30, 30}, {180, 100, 32, 30}},
         OnWhiteCase{"anAreaBesideTheFace", {60, 40}, {100, 40, 20, 30}, {60, 40, 32, 30}}));

@@ -114,14 +114,16 @@ void Face::draw(const WallPixels& wall, QPoint at, const QRect& area) const {
   }
 }
 
-// A face drawn whole across, in an area within its white margins, is one copy a row; a face
-// cropped by its box, or a larger area, is drawn in pieces. The rows run in three plain loops
-// (white above, the face, white below): a sprite's area is a few dozen short rows.
+// A face drawn in all the area's columns it has (its box crops none of them), in an area within
+// its white margins, is one copy a row: a sprite's area is its whole box or the part its picture
+// inks. A face cropped by its box, or a larger area, is drawn in pieces. The rows run in three
+// plain loops (white above, the face, white below): a sprite's area is a few dozen short rows.
 void Face::drawOnWhite(const WallPixels& wall, QPoint at, const QRect& area, const QRect& part) const {
-  const bool wholeAcross = part.left() == at.x() && part.width() == size_.width();
+  const bool uncroppedAcross = part.left() == std::max(area.left(), at.x()) &&
+                               part.right() == std::min(area.right(), at.x() + size_.width() - 1);
   const bool withinMargins =
       area.left() >= at.x() - whiteMargin && area.right() < at.x() + size_.width() + whiteMargin;
-  if (part.isEmpty() || !wholeAcross || !withinMargins) {
+  if (part.isEmpty() || !uncroppedAcross || !withinMargins) {
     drawPiecesOnWhite(wall, at, area, part);
     return;
   }
