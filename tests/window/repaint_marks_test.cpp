@@ -73,7 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Marks{"beside, one column shared", move(31, 4)}, Marks{"beside, left", move(-31, -4)},
                       Marks{"below, one row shared", move(5, 29)}, Marks{"above, one row shared", move(-5, -29)},
                       Marks{"a 2 x 2 box", move(1, -1, {2, 2})}, Marks{"of another sprite's size", move(-2, 3, {82, 89})},
+                      // A new picture first: the box around both inks, then two of the new one's.
+                      Marks{"a new picture, right and down", {QRect(100, 201, 30, 28), QRect(103, 210, 30, 19), QRect(103, 212, 30, 19)}},
+                      Marks{"a new picture, left and up", {QRect(100, 210, 30, 19), QRect(97, 201, 30, 28), QRect(97, 198, 30, 28)}},
+                      Marks{"a new picture, down all but a row of its height", {QRect(100, 201, 30, 28), QRect(103, 210, 30, 19), QRect(103, 228, 30, 19)}},
+                      Marks{"a new picture, beside and below", {QRect(100, 201, 30, 28), QRect(129, 203, 30, 19), QRect(129, 220, 30, 19)}},
+                      // Two marks: one move along one axis, or any two that meet.
+                      Marks{"two, the second lower right", {QRect(0, 0, 10, 10), QRect(4, 3, 10, 10)}},
+                      Marks{"two, the second higher, left and taller", {QRect(5, 5, 10, 10), QRect(2, 1, 4, 20)}},
+                      Marks{"two, the second within the first's rows", {QRect(0, 0, 10, 10), QRect(3, 2, 20, 4)}},
+                      Marks{"two sharing one corner pixel", {QRect(0, 0, 10, 10), QRect(9, 9, 10, 10)}},
                       // Not a sprite's move: the band by band cut.
+                      Marks{"a move a row more than its height beside a tall box", {QRect(0, 0, 4, 40), QRect(3, 0, 10, 10), QRect(3, 11, 10, 10)}},
                       Marks{"boxes of other sizes", {QRect(0, 0, 10, 10), QRect(5, 0, 10, 12), QRect(5, 3, 10, 10)}},
                       Marks{"the third beside, not below", {QRect(0, 0, 10, 10), QRect(4, 0, 10, 10), QRect(6, 0, 10, 10)}},
                       Marks{"the second below, not beside", {QRect(0, 0, 10, 10), QRect(0, 4, 10, 10), QRect(3, 6, 10, 10)}},

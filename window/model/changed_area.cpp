@@ -11,11 +11,6 @@ namespace {
 
 long areaOf(const QRect& r) { return long{r.width()} * r.height(); }
 
-QRect boxAround(const QRect& a, const QRect& b) {
-  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
 }  // namespace
 
 ChangedArea::ChangedArea(QSize wall) { resize(wall); }

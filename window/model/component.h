@@ -27,8 +27,11 @@ struct Component {
   QRect drawnRect() const {
     return face ? meet(QRect(box.topLeft(), face->size()), box) : QRect();
   }
-  // The part of it where the face is not transparent: the rest of the box shows what lies beneath.
-  QRect inkRect() const { return face ? meet(face->inkBox().translated(box.topLeft()), box) : QRect(); }
+  // The part of `area` (which lies in the box) where the face is not transparent: the rest of the
+  // box shows what lies beneath.
+  QRect inkWithin(const QRect& area) const {
+    return face ? meet(face->inkBox().translated(box.topLeft()), area) : QRect();
+  }
 };
 
 }  // namespace tarvosh::window

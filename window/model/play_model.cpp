@@ -71,7 +71,7 @@ PlayModel::PlayModel(int screenWidth, int screenHeight, WallMemory* memory)
     : memory_(memory), wall_(newWall(screenWidth, screenHeight)), pixels_(WallPixels::of(wall_)), changed_(wall_.size()) {
   buildDesign();
   inked_.resize(wall_.size());
-  mark(wall_.rect(), wall_.rect());
+  markArea(wall_.rect());
 }
 
 int PlayModel::left(Sprite s) const { return at(s).box.left(); }
@@ -288,10 +288,15 @@ void PlayModel::setScreenSize(int w, int h) {
   changed_.resize(wall_.size());
   inked_.resize(wall_.size());
   changes_.clear();
-  mark(wall_.rect(), wall_.rect());
+  markArea(wall_.rect());
 }
 
-void PlayModel::invalidate(const QRect& r) { mark(r, r); }
+void PlayModel::invalidate(const QRect& r) { markArea(r); }
+
+void PlayModel::markArea(const QRect& r) {
+  const QRect area = meet(r, pixels_.rect());
+  if (!area.isEmpty()) addChange(area, area);
+}
 
 void PlayModel::takeInk() {
   if (changed_.tiles().empty()) return;

@@ -109,17 +109,25 @@ class PlayModel final : public Port {
   struct ChangeMark {
     QRect ink;  // within box
     QRect box;
-    bool operator==(const ChangeMark&) const = default;
   };
-  void markComponent(const Component& c) { mark(c.inkRect(), c.box); }
   // Inline, as the marks' own fast path: a round marks about six boxes a sprite, and a sprite's
   // move marks the box just marked again before each write.
-  void mark(const QRect& ink, const QRect& box) {
-    const QRect wall = pixels_.rect();
-    const ChangeMark m{meet(ink, wall), meet(box, wall)};
-    if (m.box.isEmpty() || (!changes_.empty() && changes_.back() == m)) return;
-    changes_.push_back(m);
+  void markComponent(const Component& c) {
+    const QRect box = meet(c.box, pixels_.rect());
+    if (!box.isEmpty()) addChange(c.inkWithin(box), box);
   }
+  // Two marks of one box are one mark of the box around their inks: whatever the repaint picks,
+  // it paints no more than the box, and the box beside both inks is looked at for the pen's
+  // writes as before. `box` lies on the wall and is not empty; `ink` lies in it.
+  void addChange(const QRect& ink, const QRect& box) {
+    if (!changes_.empty() && changes_.back().box == box) {
+      QRect& last = changes_.back().ink;
+      if (last != ink) last = unite(last, ink);
+      return;
+    }
+    changes_.push_back({ink, box});
+  }
+  void markArea(const QRect& r);  // repainted whole
   bool inkedBeside(const ChangeMark& m) const;  // an inked tile meets the box outside the ink
   void takeInk();  // the pen's writes so far into inked_
   void failLoad(std::string_view file, std::string message);

@@ -15,6 +15,18 @@ inline QRect meet(const QRect& a, const QRect& b) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The box around both; inline, unlike QRect's own. Neither may be empty.
+inline QRect boxAround(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// The same where an empty one adds nothing.
+inline QRect unite(const QRect& a, const QRect& b) {
+  if (a.isEmpty()) return b;
+  return b.isEmpty() ? a : boxAround(a, b);
+}
+
 inline bool overlaps(const QRect& a, const QRect& b) {
   return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
          b.top() <= a.bottom();

@@ -10,11 +10,6 @@ namespace tarvosh::window {
 
 namespace {
 
-QRect boxAround(const QRect& a, const QRect& b) {
-  return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-               QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
 // A mark's columns [left, right) and rows [top, end).
 struct Mark {
   int left;
@@ -55,6 +50,31 @@ bool splitSpriteMove(const QRect& before, const QRect& left, const QRect& after,
   return true;
 }
 
+// Two rectangles that meet: the rows of the one that starts higher, the rows of both as one span
+// (their columns meet too), the rows of the one that ends lower.
+void splitTwo(const QRect& a, const QRect& b, std::vector<QRect>& out) {
+  const QRect& upper = a.top() <= b.top() ? a : b;
+  const QRect& lower = a.bottom() >= b.bottom() ? a : b;
+  const int top = std::max(a.top(), b.top());
+  const int bottom = std::min(a.bottom(), b.bottom());
+  if (upper.top() < top) out.emplace_back(QPoint(upper.left(), upper.top()), QPoint(upper.right(), top - 1));
+  out.emplace_back(QPoint(std::min(a.left(), b.left()), top), QPoint(std::max(a.right(), b.right()), bottom));
+  if (lower.bottom() > bottom) out.emplace_back(QPoint(lower.left(), bottom + 1), QPoint(lower.right(), lower.bottom()));
+}
+
+// A sprite's move whose picture changed first marks the box its two pictures inked, then two
+// boxes of the new picture's ink, one above or below the other, which together are one
+// rectangle when they meet or touch. False for any other group.
+bool splitPictureAndMove(const QRect& before, const QRect& left, const QRect& after, std::vector<QRect>& out) {
+  if (left.size() != after.size() || left.left() != after.left() || std::abs(after.top() - left.top()) > left.height())
+    return false;
+  const QRect both(QPoint(left.left(), std::min(left.top(), after.top())),
+                   QPoint(left.right(), std::max(left.bottom(), after.bottom())));
+  if (!overlaps(before, both)) return false;
+  splitTwo(before, both, out);
+  return true;
+}
+
 }  // namespace
 
 void RepaintMarks::addAnother(const QRect& r) {
@@ -84,7 +104,13 @@ void RepaintMarks::clear() {
 // whose intervals equal the previous band's extends it instead of adding rectangles. With the
 // marks sorted by their left edge once, each band's intervals come out sorted as they are found.
 void RepaintMarks::splitIntoBands(const Group& g) {
-  if (g.count == 3 && splitSpriteMove(rects_[g.first], rects_[g.first + 1], rects_[g.first + 2], disjoint_)) return;
+  const QRect* r = &rects_[g.first];
+  if (g.count == 2) {  // the second met the first to join it
+    splitTwo(r[0], r[1], disjoint_);
+    return;
+  }
+  if (g.count == 3 && (splitSpriteMove(r[0], r[1], r[2], disjoint_) || splitPictureAndMove(r[0], r[1], r[2], disjoint_)))
+    return;
   Mark byLeft[maxGroup];
   int edges[2 * maxGroup];
   std::size_t count = 0;
