@@ -1,6 +1,7 @@
 // The icon drawn by hand must keep the pixels Qt's own nearest-neighbour scaling gave it.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
 
 #include "pictures/builtin.h"
@@ -18,6 +19,20 @@ TEST(GameIcon, EverySizeHasThePixelsOfQtsNearestNeighbourScaling) {
                             .convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(iconImage(size), byQt);
   }
+}
+
+// The window system asks for the sizes offered and takes a pixmap of each; a size between them is
+// drawn at that size, not taken from a neighbour.
+TEST(GameIcon, OffersTheIconSizesAndDrawsEachAsked) {
+  const QIcon icon = gameIcon();
+  QList<QSize> offered;
+  for (const int size : tarvosh::iconSizes) offered.append(QSize(size, size));
+  EXPECT_EQ(icon.availableSizes(), offered);
+  for (const int size : {16, 20, 48, 256}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), iconImage(size));
+  }
+  EXPECT_EQ(icon.pixmap(QSize(64, 40)).size(), QSize(40, 40)) << "square, within the size asked";
 }
 
 }  // namespace
