@@ -11,7 +11,7 @@ namespace tarvosh::shell {
 // The icon at size x size, nearest-neighbour so that the pixel art stays crisp.
 QImage iconImage(int size);
 
-// Every size in one icon, for the windows and dialogs.
+// Every size in one icon, for the windows and dialogs, each drawn when asked for.
 QIcon gameIcon();
 
 }  // namespace tarvosh::shell
