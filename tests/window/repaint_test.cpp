@@ -227,7 +227,10 @@ TEST(KeyedFace, IsMadeOncePerPictureAndShownSizeAndSharedByItsCopies) {
   EXPECT_EQ(faceOf(handedOutAgain, true, QSize(45, 180)), first);
   const auto smaller = faceOf(handedOutAgain, true, QSize(20, 30));
   EXPECT_EQ(smaller->size(), QSize(20, 30)) << "not the face kept for the larger box";
-  EXPECT_EQ(faceOf(swatter, false), swatter.face) << "unkeyed, the picture's own face";
+  const auto plain = faceOf(swatter, false);
+  ASSERT_TRUE(plain);
+  EXPECT_NE(plain, first) << "unkeyed, the picture's own face";
+  EXPECT_EQ(faceOf(handedOutAgain, false), plain) << "made once for the picture's copies too";
   const Picture other = bitmapPicture(plainImage(QSize(60, 200), white, green));
   EXPECT_NE(faceOf(other, true, QSize(45, 180)), faceOf(swatter, true, QSize(45, 180)))
       << "a picture decoded anew is keyed anew";

@@ -4,8 +4,8 @@
 namespace tarvosh::window {
 
 namespace {
-Picture withFace(Picture::Kind kind, const QImage& image) {
-  return {kind, image, std::make_shared<const Face>(image), std::make_shared<KeyedFace>()};
+Picture withFaces(Picture::Kind kind, const QImage& image) {
+  return {kind, image, std::make_shared<PictureFaces>()};
 }
 
 std::shared_ptr<const Face> keyedFaceOf(const QImage& source, QSize shown) {
@@ -22,23 +22,28 @@ std::shared_ptr<const Face> keyedFaceOf(const QImage& source, QSize shown) {
 }  // namespace
 
 Picture bitmapPicture(const QImage& decoded) {
-  return withFace(Picture::Kind::bitmap, decoded.convertToFormat(QImage::Format_RGB32));
+  return withFaces(Picture::Kind::bitmap, decoded.convertToFormat(QImage::Format_RGB32));
 }
 
 Picture iconPicture(const QImage& decoded) {
   QImage image = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (image.size() != QSize(iconSize, iconSize))
     image = image.scaled(iconSize, iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  return withFace(Picture::Kind::icon, image);
+  return withFaces(Picture::Kind::icon, image);
 }
 
 std::shared_ptr<const Face> faceOf(const Picture& picture, bool colourKeyed, QSize shown) {
-  if (!colourKeyed || picture.kind != Picture::Kind::bitmap || picture.image.isNull())
-    return picture.face;
-  if (!picture.keyed) return keyedFaceOf(picture.image, shown);
-  KeyedFace& kept = *picture.keyed;
-  if (!kept.face || kept.shown != shown) kept = {shown, keyedFaceOf(picture.image, shown)};
-  return kept.face;
+  if (!picture.faces) return {};
+  PictureFaces& faces = *picture.faces;
+  if (!colourKeyed || picture.kind != Picture::Kind::bitmap || picture.image.isNull()) {
+    if (!faces.plain) faces.plain = std::make_shared<const Face>(picture.image);
+    return faces.plain;
+  }
+  if (!faces.keyed || faces.keyedShown != shown) {
+    faces.keyed = keyedFaceOf(picture.image, shown);
+    faces.keyedShown = shown;
+  }
+  return faces.keyed;
 }
 
 }  // namespace tarvosh::window
