@@ -1,8 +1,7 @@
 // One round of play with 100 mosquitoes flying on a 1920 x 1080 screen: tick, repaint, the flushed change list.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "bench/handed_over.h"
 #include "swarm/seeding.h"
 #include "swarm/tick.h"
 #include "swarm/swarm.h"
@@ -21,19 +20,13 @@ void BM_Round(benchmark::State& state) {
   FormCreate(swarm, field);
   model.repaint();
   model.takeChangedRects();
-  double rectangles = 0;
-  double pixels = 0;
+  HandedOver handed;
   for (auto _ : state) {
     Timer1Timer(swarm, field);
     model.repaint();
-    const std::vector<QRect> changed = model.takeChangedRects();
-    rectangles += static_cast<double>(changed.size());
-    for (const QRect& r : changed) pixels += double(r.width()) * r.height();
+    handed.add(model.takeChangedRects());
   }
-  // What the host is handed a round, on average: each rectangle is a request to the display, and
-  // the display copies every pixel of it.
-  state.counters["rectangles"] = benchmark::Counter(rectangles, benchmark::Counter::kAvgIterations);
-  state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+  handed.report(state);
 }
 BENCHMARK(BM_Round)->Unit(benchmark::kMicrosecond);
 

@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "swarm/seeding.h"
 #include "swarm/swatting.h"
+#include "bench/handed_over.h"
 #include "bench/hostile_folder.h"
 #include "swarm/swarm.h"
 #include "window/model/play_model.h"
@@ -46,21 +46,15 @@ bool worstSwat(benchmark::State& state, const std::string& pictures) {
   model.repaint();
   model.takeChangedRects();
   bool failed = false;
-  double rectangles = 0;
-  double pixels = 0;
+  HandedOver handed;
   for (auto _ : state) {
     hlopMouseDown(swarm, field);
     model.repaint();
-    const std::vector<QRect> changed = model.takeChangedRects();
-    rectangles += static_cast<double>(changed.size());
-    for (const QRect& r : changed) pixels += double(r.width()) * r.height();
+    handed.add(model.takeChangedRects());
     failed = !model.takeLoadErrors().empty() || failed;  // taken as a host takes them, after each press
     model.handlerEnded();  // as the game's Play does after each handler
   }
-  // What the host is handed a press, on average: each rectangle is a request to the display. Every press
-  // draws anew, so the last one alone would change with the number of iterations.
-  state.counters["rectangles"] = benchmark::Counter(rectangles, benchmark::Counter::kAvgIterations);
-  state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+  handed.report(state);
   return failed;
 }
 
