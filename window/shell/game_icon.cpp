@@ -43,8 +43,9 @@ class PixelArtIconEngine final : public QIconEngine {
 // Each icon pixel takes the picture's pixel under its centre, the upper or left one where the centre
 // falls on their edge, as Qt's nearest-neighbour scaling does. QImage::scaled would draw the larger
 // sizes through the raster engine's thread pool, whose threads then stay for half a minute of play.
+// The picture is decoded once: the window system asks for each size of every window's icon.
 QImage iconImage(int size) {
-  const QImage frame = QImage(pictures::holderXpm(1)).convertToFormat(QImage::Format_ARGB32);
+  static const QImage frame = QImage(pictures::holderXpm(1)).convertToFormat(QImage::Format_ARGB32);
   if (frame.isNull() || size <= 0) return {};
   QImage icon(size, size, QImage::Format_ARGB32);
   const auto under = [size](int at, int extent) {
