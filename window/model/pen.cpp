@@ -91,34 +91,60 @@ struct ThinLine {
   }
 };
 
+// One Bresenham step on an error kept less 2M: the sum says by its sign whether the minor
+// coordinate moves, and the sum less 2M is made beside it from the error, so that the chain from
+// one pixel to the next is an add and a conditional move. Compilers make a branch of the
+// selection, which mispredicts: the minor steps follow no pattern.
+inline bool bresenhamStep(std::int64_t& biased, QRgb*& pixel, std::int64_t twom, std::int64_t twomLessTwoM,
+                          std::ptrdiff_t straight, std::ptrdiff_t diagonal) {
+  const std::int64_t moved = biased + twomLessTwoM;
+#if defined(__x86_64__) && defined(__GNUC__)
+  std::ptrdiff_t delta = straight;
+  bool carry;
+  asm("add %[twom], %[biased]\n\t"
+      "cmovns %[moved], %[biased]\n\t"
+      "cmovns %[diagonal], %[delta]"
+      : [biased] "+&r"(biased), [delta] "+r"(delta), "=@ccns"(carry)
+      : [twom] "r"(twom), [moved] "r"(moved), [diagonal] "r"(diagonal));
+  pixel += delta;
+  return carry;
+#else
+  const std::int64_t stay = biased + twom;
+  const bool carry = stay >= 0;
+  biased = carry ? moved : stay;
+  pixel += carry ? diagonal : straight;
+  return carry;
+#endif
+}
+
 // Writes `count` pixels known to lie on the wall, a dash or gap at a time; returns the last one.
 QPoint fastPiece(const WallPixels& wall, const ThinLine& line, Walk& w, std::int64_t count) {
   const std::ptrdiff_t majorDelta = line.xMajor ? line.majorStep : line.majorStep * wall.stride;
   const std::ptrdiff_t minorDelta = line.xMajor ? line.minorStep * wall.stride : line.minorStep;
   const std::int64_t twoM = 2 * line.M, twom = 2 * line.m;
+  const std::ptrdiff_t diagonalDelta = majorDelta + minorDelta;
   const QPoint first = line.at(w);
   QRgb* pixel = wall.bits + first.y() * wall.stride + first.x();
-  std::int64_t a = w.a, b = w.b, error = w.error, lastB = b;
+  // The minor steps are counted, not made: the last pixel's minor coordinate comes from the count.
+  std::int64_t a = w.a, biased = w.error - twoM, minorSteps = 0, lastMinorSteps = 0;
   while (count > 0) {
     const std::int64_t run = std::min(count, line.runLeft(w));
     const QRgb color = line.colorAt(w);
     for (std::int64_t i = 0; i < run; ++i) {  // without branches: the minor steps follow no pattern
       *pixel = color;
-      lastB = b;
-      error += twom;
-      const std::int64_t carry = -static_cast<std::int64_t>(error >= twoM);  // all ones or none
-      error -= twoM & carry;
-      b += line.minorStep & carry;
-      pixel += majorDelta + (minorDelta & carry);
+      lastMinorSteps = minorSteps;
+      const bool carry = bresenhamStep(biased, pixel, twom, twom - twoM, majorDelta, diagonalDelta);
+      minorSteps += carry;
     }
     a += line.majorStep * run;
     w.phase += run;
     if (w.phase == line.pattern.period) w.phase = 0;
     count -= run;
   }
+  const std::int64_t lastB = w.b + line.minorStep * lastMinorSteps;
   w.a = a;
-  w.b = b;
-  w.error = error;
+  w.b += line.minorStep * minorSteps;
+  w.error = biased + twoM;
   return line.at(a - line.majorStep, lastB);
 }
 
