@@ -2,6 +2,8 @@
 // near, and its straight edges stepped in fixed point everywhere else, to the same pixels.
 #include "window/model/wide_line.h"
 
+#include "window/model/pixel_rows.h"
+
 #include <QPointF>
 
 #include <algorithm>
@@ -229,7 +231,7 @@ std::optional<BandEdges> edgesFrom(const Capsule& k, int y, int lastY) {
 }
 
 void writeRow(const WallPixels& wall, int y, int x0, int x1, QRgb ink, ChangedArea& changed) {
-  std::fill(wall.row(y) + x0, wall.row(y) + x1 + 1, ink);
+  fillPixels(wall.row(y) + x0, static_cast<std::size_t>(x1 - x0 + 1), ink);
   changed.addRowSpan(y, x0, x1);
 }
 
