@@ -331,7 +331,7 @@ void PlayModel::repaint() {
   // The layers are looked up once per group, and each group changes one box: the display takes
   // a few larger rectangles faster than many slivers.
   marks_.forEachGroup([&](const QRect& box, std::span<const QRect> areas) {
-    const std::vector<int>& layers = grid_.layersMeeting(box);
+    const std::span<const LayerGrid::Layer> layers = grid_.layersMeeting(box);
     for (const QRect& area : areas) {
       paintArea(wall, area, layers);
       inked_.repainted(area);
@@ -344,12 +344,12 @@ void PlayModel::repaint() {
 
 // White, then the components bottom to top among `layers` (those near the area); the bottom
 // one is copied already over white.
-void PlayModel::paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers) {
+void PlayModel::paintArea(const WallPixels& wall, const QRect& area, std::span<const LayerGrid::Layer> layers) {
   bool bottom = true;
-  for (const int layer : layers) {
-    const Component& c = components_[static_cast<std::size_t>(layer)];
-    const QRect part = meet(c.drawnRect(), area);
+  for (const LayerGrid::Layer& layer : layers) {
+    const QRect part = meet(layer.drawn, area);  // the area lies on the wall, as the drawn part does
     if (part.isEmpty()) continue;
+    const Component& c = components_[static_cast<std::size_t>(layer.layer)];
     if (bottom) {
       c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
       bottom = false;
