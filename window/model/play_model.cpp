@@ -141,9 +141,26 @@ void PlayModel::buildDesign() {
 void PlayModel::setBox(Sprite s, const QRect& box) {
   Component& c = at(s);
   if (c.box == box) return;
-  if (c.visible) markComponent(c);
+  if (c.visible) leaveBox(s, c);
   c.box = box;
-  if (c.visible) markComponent(c);
+  if (c.visible) enterBox(s, c);
+}
+
+// Leaving the box it moved into with nothing marked since, the sprite was never shown there: its
+// mark there is only kept for the pen's writes in it.
+void PlayModel::leaveBox(Sprite s, const Component& c) {
+  if (!changes_.empty() && changes_.back().movedIn == s) {
+    changes_.back().leftUnshown = true;
+    changes_.back().movedIn = -1;
+    return;
+  }
+  markComponent(c);
+}
+
+void PlayModel::enterBox(Sprite s, const Component& c) {
+  const std::size_t marks = changes_.size();
+  markComponent(c);
+  if (changes_.size() > marks) changes_.back().movedIn = s;  // not merged into another's mark
 }
 
 void PlayModel::setLeft(Sprite s, int v) { setBox(s, at(s).box.translated(v - left(s), 0)); }
@@ -319,7 +336,10 @@ bool PlayModel::inkedBeside(const ChangeMark& m) const {
 void PlayModel::repaint() {
   if (changes_.empty()) return;
   takeInk();
-  for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
+  for (const ChangeMark& m : changes_) {
+    if (m.leftUnshown && !inked_.meets(m.box)) continue;
+    marks_.add(inkedBeside(m) ? m.box : m.ink);
+  }
   changes_.clear();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();

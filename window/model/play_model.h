@@ -110,6 +110,10 @@ class PlayModel final : public Port {
   struct ChangeMark {
     QRect ink;  // within box
     QRect box;
+    Sprite movedIn = -1;  // the sprite whose move into the box made this mark alone
+    // That sprite moved on before any repaint (a move sets Left, then Top): the box was never shown,
+    // so it needs no repaint of its own unless the pen wrote in it, which the repaint erases there.
+    bool leftUnshown = false;
   };
   // Inline, as the marks' own fast path: a round marks about six boxes a sprite, and a sprite's
   // move marks the box just marked again before each write.
@@ -122,12 +126,16 @@ class PlayModel final : public Port {
   // writes as before. `box` lies on the wall and is not empty; `ink` lies in it.
   void addChange(const QRect& ink, const QRect& box) {
     if (!changes_.empty() && changes_.back().box == box) {
-      QRect& last = changes_.back().ink;
-      if (last != ink) last = unite(last, ink);
+      ChangeMark& last = changes_.back();
+      if (last.ink != ink) last.ink = unite(last.ink, ink);
+      last.movedIn = -1;
+      last.leftUnshown = false;
       return;
     }
     changes_.push_back({ink, box});
   }
+  void leaveBox(Sprite s, const Component& c);  // marks what its box shows before a move
+  void enterBox(Sprite s, const Component& c);  // and what it shows after
   void markArea(const QRect& r);  // repainted whole
   bool inkedBeside(const ChangeMark& m) const;  // an inked tile meets the box outside the ink
   void takeInk();  // the pen's writes so far into inked_
