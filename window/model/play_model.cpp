@@ -141,26 +141,9 @@ void PlayModel::buildDesign() {
 void PlayModel::setBox(Sprite s, const QRect& box) {
   Component& c = at(s);
   if (c.box == box) return;
-  if (c.visible) leaveBox(s, c);
+  if (c.visible) markComponent(c);
   c.box = box;
-  if (c.visible) enterBox(s, c);
-}
-
-// Leaving the box it moved into with nothing marked since, the sprite was never shown there: its
-// mark there is only kept for the pen's writes in it.
-void PlayModel::leaveBox(Sprite s, const Component& c) {
-  if (!changes_.empty() && changes_.back().movedIn == s) {
-    changes_.back().leftUnshown = true;
-    changes_.back().movedIn = -1;
-    return;
-  }
-  markComponent(c);
-}
-
-void PlayModel::enterBox(Sprite s, const Component& c) {
-  const std::size_t marks = changes_.size();
-  markComponent(c);
-  if (changes_.size() > marks) changes_.back().movedIn = s;  // not merged into another's mark
+  if (c.visible) markComponent(c);
 }
 
 void PlayModel::setLeft(Sprite s, int v) { setBox(s, at(s).box.translated(v - left(s), 0)); }
@@ -336,10 +319,7 @@ bool PlayModel::inkedBeside(const ChangeMark& m) const {
 void PlayModel::repaint() {
   if (changes_.empty()) return;
   takeInk();
-  for (const ChangeMark& m : changes_) {
-    if (m.leftUnshown && !inked_.meets(m.box)) continue;
-    marks_.add(inkedBeside(m) ? m.box : m.ink);
-  }
+  for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
   changes_.clear();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
@@ -351,7 +331,7 @@ void PlayModel::repaint() {
   // The layers are looked up once per group, and each group changes one box: the display takes
   // a few larger rectangles faster than many slivers.
   marks_.forEachGroup([&](const QRect& box, std::span<const QRect> areas) {
-    const std::span<const LayerGrid::Layer> layers = grid_.layersMeeting(box);
+    const std::vector<int>& layers = grid_.layersMeeting(box);
     for (const QRect& area : areas) {
       paintArea(wall, area, layers);
       inked_.repainted(area);
@@ -364,12 +344,12 @@ void PlayModel::repaint() {
 
 // White, then the components bottom to top among `layers` (those near the area); the bottom
 // one is copied already over white.
-void PlayModel::paintArea(const WallPixels& wall, const QRect& area, std::span<const LayerGrid::Layer> layers) {
+void PlayModel::paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers) {
   bool bottom = true;
-  for (const LayerGrid::Layer& layer : layers) {
-    const QRect part = meet(layer.drawn, area);  // the area lies on the wall, as the drawn part does
+  for (const int layer : layers) {
+    const Component& c = components_[static_cast<std::size_t>(layer)];
+    const QRect part = meet(c.drawnRect(), area);
     if (part.isEmpty()) continue;
-    const Component& c = components_[static_cast<std::size_t>(layer.layer)];
     if (bottom) {
       c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
       bottom = false;

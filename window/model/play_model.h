@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QRegion>
 #include <array>
-#include <span>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -110,10 +109,6 @@ class PlayModel final : public Port {
   struct ChangeMark {
     QRect ink;  // within box
     QRect box;
-    Sprite movedIn = -1;  // the sprite whose move into the box made this mark alone
-    // That sprite moved on before any repaint (a move sets Left, then Top): the box was never shown,
-    // so it needs no repaint of its own unless the pen wrote in it, which the repaint erases there.
-    bool leftUnshown = false;
   };
   // Inline, as the marks' own fast path: a round marks about six boxes a sprite, and a sprite's
   // move marks the box just marked again before each write.
@@ -126,22 +121,18 @@ class PlayModel final : public Port {
   // writes as before. `box` lies on the wall and is not empty; `ink` lies in it.
   void addChange(const QRect& ink, const QRect& box) {
     if (!changes_.empty() && changes_.back().box == box) {
-      ChangeMark& last = changes_.back();
-      if (last.ink != ink) last.ink = unite(last.ink, ink);
-      last.movedIn = -1;
-      last.leftUnshown = false;
+      QRect& last = changes_.back().ink;
+      if (last != ink) last = unite(last, ink);
       return;
     }
     changes_.push_back({ink, box});
   }
-  void leaveBox(Sprite s, const Component& c);  // marks what its box shows before a move
-  void enterBox(Sprite s, const Component& c);  // and what it shows after
   void markArea(const QRect& r);  // repainted whole
   bool inkedBeside(const ChangeMark& m) const;  // an inked tile meets the box outside the ink
   void takeInk();  // the pen's writes so far into inked_
   void failLoad(std::string_view file, std::string message);
   PictureRead readPicture(std::string_view file, Picture::Kind kind);
-  void paintArea(const WallPixels& wall, const QRect& area, std::span<const LayerGrid::Layer> layers);
+  void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);
   QImage newWall(int w, int h);
 
   WallMemory* memory_ = nullptr;  // the host's, or none: the wall's memory is its own
