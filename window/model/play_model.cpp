@@ -12,6 +12,7 @@
 #include "window/model/builtin_pictures.h"
 #include "window/model/label_face.h"
 #include "window/model/picture_file.h"
+#include "window/model/wall_prefetch.h"
 
 namespace tarvosh::window {
 
@@ -335,6 +336,7 @@ void PlayModel::repaint() {
   changes_.clear();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
+  marks_.forEachBox([&](const QRect& box) { prefetchForWriting(wall, box); });
   grid_.reset(wall_.size());
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& c = components_[i];

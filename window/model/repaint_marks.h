@@ -35,6 +35,11 @@ class RepaintMarks {
       f(g.bounds, std::span<const QRect>(disjoint_));
     }
   }
+  // Calls f(box) for each group's box, which covers all the group's marks.
+  template <class F>
+  void forEachBox(F f) const {
+    for (const Group& g : groups_) f(g.bounds);
+  }
   void clear();
 
  private:
