@@ -328,15 +328,17 @@ bool PlayModel::inkedBeside(const ChangeMark& m) const {
          inked_.meets(QRect(QPoint(i.right() + 1, i.top()), QPoint(b.right(), i.bottom())));
 }
 
-// Every change is decided here, after the pen's last write before the repaint.
+// Every change is decided here, after the pen's last write before the repaint. The wall's lines
+// of the groups a dozen ahead are asked for while a group is painted: one pass over all of them
+// first waited as long as the paint then saved.
 void PlayModel::repaint() {
+  constexpr std::size_t prefetchLead = 12;
   if (changes_.empty()) return;
   takeInk();
   for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
   changes_.clear();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
-  marks_.forEachBox([&](const QRect& box) { prefetchForWriting(wall, box); });
   grid_.reset(wall_.size());
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& c = components_[i];
@@ -351,7 +353,7 @@ void PlayModel::repaint() {
       inked_.repainted(area);
     }
     changed_.add(box);
-  });
+  }, [&](const QRect& box) { prefetchForWriting(wall, box); }, prefetchLead);
   marks_.clear();
   inked_.recount();
 }

@@ -26,7 +26,15 @@ class RepaintMarks {
   // rectangles that do not overlap. Groups may overlap.
   template <class F>
   void forEachGroup(F f) {
-    for (const Group& g : groups_) {
+    forEachGroup(f, [](const QRect&) {}, 0);
+  }
+  // As above, calling ahead(box) for each group's box `lead` groups before f is called for it.
+  template <class F, class Ahead>
+  void forEachGroup(F f, Ahead ahead, std::size_t lead) {
+    for (std::size_t i = 0; i < std::min(lead, groups_.size()); ++i) ahead(groups_[i].bounds);
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+      if (i + lead < groups_.size()) ahead(groups_[i + lead].bounds);
+      const Group& g = groups_[i];
       disjoint_.clear();
       if (g.count == 1)
         disjoint_.push_back(rects_[g.first]);
@@ -34,11 +42,6 @@ class RepaintMarks {
         splitIntoBands(g);
       f(g.bounds, std::span<const QRect>(disjoint_));
     }
-  }
-  // Calls f(box) for each group's box, which covers all the group's marks.
-  template <class F>
-  void forEachBox(F f) const {
-    for (const Group& g : groups_) f(g.bounds);
   }
   void clear();
 

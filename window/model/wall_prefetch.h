@@ -10,8 +10,8 @@ namespace tarvosh::window {
 
 // By the next tick the X server and the rest of the machine have pushed the wall out of this
 // core's caches, and a repaint's rows of a few dozen pixels, one page apart, each wait on their
-// lines with few stores in flight. Asking for all of a repaint's lines first, for writing, has the
-// memory system fetch as many at once as it can take; they fit in the core's second-level cache.
+// lines with few stores in flight. Asking for the lines ahead of the paint, for writing, keeps the
+// memory system fetching while the paint works on lines already there.
 // Wide areas (a whole wall) are left to the hardware's own prefetcher, which follows long rows.
 
 // GCC drops a loop of __builtin_prefetch alone as having no effect, and emits PREFETCHW only when
