@@ -323,7 +323,7 @@ void PlayModel::repaint() {
   changes_.clear();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
-  grid_.reset(wall_.size());
+  grid_.reset(wall_.size(), components_.size());
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& c = components_[i];
     if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall.rect()));
