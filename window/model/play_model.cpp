@@ -141,9 +141,9 @@ void PlayModel::buildDesign() {
 void PlayModel::setBox(Sprite s, const QRect& box) {
   Component& c = at(s);
   if (c.box == box) return;
-  if (c.visible) markComponent(c);
+  if (c.visible) markBefore(s);
   c.box = box;
-  if (c.visible) markComponent(c);
+  markAfter(s);
 }
 
 void PlayModel::setLeft(Sprite s, int v) { setBox(s, at(s).box.translated(v - left(s), 0)); }
@@ -154,18 +154,18 @@ void PlayModel::setVisible(Sprite s, bool v) {
   Component& c = at(s);
   if (c.visible == v) return;
   c.visible = v;
-  markComponent(c);
+  markComponent(s);
 }
 
 void PlayModel::setPicture(Sprite s, const std::shared_ptr<const Picture>& given) {
   static const Picture none;
   const Picture& picture = given ? *given : none;
   Component& c = at(s);
-  if (c.visible) markComponent(c);
+  if (c.visible) markBefore(s);
   c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
   c.picture = given;  // a sprite may be given its own picture
-  if (c.visible) markComponent(c);
+  markAfter(s);
 }
 
 const QImage& PlayModel::picture(Sprite s) const {
@@ -258,11 +258,11 @@ void PlayModel::drawBitmap(int x, int y) {
 
 void PlayModel::relabel() {
   Component& label = at(named::StaticText1);
-  if (label.visible) markComponent(label);
+  if (label.visible) markBefore(named::StaticText1);
   LabelText text = renderLabel(caption_, fontPoints_, fontColor_);
   label.box.setSize(text.size);
   label.face = std::make_shared<const Face>(text.face);
-  if (label.visible) markComponent(label);
+  markAfter(named::StaticText1);
 }
 
 void PlayModel::setFontSize(int points) {
@@ -287,7 +287,7 @@ void PlayModel::setScreenSize(int w, int h) {
   pixels_ = WallPixels::of(wall_);
   changed_.resize(wall_.size());
   inked_.resize(wall_.size());
-  changes_.clear();
+  clearChanges();
   markArea(wall_.rect());
 }
 
@@ -320,7 +320,7 @@ void PlayModel::repaint() {
   if (changes_.empty()) return;
   takeInk();
   for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
-  changes_.clear();
+  clearChanges();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
   grid_.reset(wall_.size(), components_.size());
