@@ -319,7 +319,8 @@ bool PlayModel::inkedBeside(const ChangeMark& m) const {
 void PlayModel::repaint() {
   if (changes_.empty()) return;
   takeInk();
-  for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
+  const bool clean = inked_.empty();  // nearly always in a round: no look at the tiles per mark
+  for (const ChangeMark& m : changes_) marks_.add(!clean && inkedBeside(m) ? m.box : m.ink);
   clearChanges();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
