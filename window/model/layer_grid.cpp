@@ -3,8 +3,6 @@
 
 #include <bit>
 
-#include "window/model/rects.h"
-
 namespace tarvosh::window {
 
 void LayerGrid::reset(QSize wall, std::size_t layers) {
@@ -13,6 +11,7 @@ void LayerGrid::reset(QSize wall, std::size_t layers) {
   wordsPerCell_ = (layers + 63) / 64;
   bits_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) * wordsPerCell_, 0);
   drawn_.resize(layers);
+  candidates_.resize(layers);
 }
 
 void LayerGrid::add(int layer, const QRect& drawn) {
@@ -26,19 +25,26 @@ void LayerGrid::add(int layer, const QRect& drawn) {
     for (int c = s.firstColumn; c <= s.lastColumn; ++c) cell(c, r)[word] |= bit;
 }
 
+// The cells' candidates are kept or dropped without a branch: about half of them meet the area,
+// which no predictor guesses.
 const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
   found_.clear();
   if (area.isEmpty()) return found_;
   const CellSpan s = cellsOf(area);
+  std::size_t kept = 0;
   for (std::size_t w = 0; w < wordsPerCell_; ++w) {
     std::uint64_t near = 0;  // the layers of this word in any of the cells
     for (int r = s.firstRow; r <= s.lastRow; ++r)
       for (int c = s.firstColumn; c <= s.lastColumn; ++c) near |= cell(c, r)[w];
     for (; near != 0; near &= near - 1) {
       const int layer = static_cast<int>(w * 64) + std::countr_zero(near);
-      if (overlaps(drawn_[static_cast<std::size_t>(layer)], area)) found_.push_back(layer);
+      const QRect& d = drawn_[static_cast<std::size_t>(layer)];
+      candidates_[kept] = layer;
+      kept += static_cast<std::size_t>((d.left() <= area.right()) & (area.left() <= d.right()) &
+                                       (d.top() <= area.bottom()) & (area.top() <= d.bottom()));
     }
   }
+  found_.assign(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(kept));
   return found_;
 }
 

@@ -42,6 +42,7 @@ class LayerGrid {
   std::size_t wordsPerCell_ = 0;
   std::vector<std::uint64_t> bits_;  // cell by cell, row-major; layer k is bit k % 64 of word k / 64
   std::vector<QRect> drawn_;  // by layer; read only for layers added since the reset
+  std::vector<int> candidates_;  // room for every layer, so a lookup writes each candidate blindly
   std::vector<int> found_;
 };
 
