@@ -1,4 +1,4 @@
-// Runs the window model's tests under a QGuiApplication on the offscreen platform (fonts need one).
+// Test main for the suites that need a QGuiApplication (the label's fonts), on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
