@@ -32,10 +32,18 @@ const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
   if (area.isEmpty()) return found_;
   const CellSpan s = cellsOf(area);
   std::size_t kept = 0;
+  // An area smaller than a cell meets at most two cells each way: their four words are ORed
+  // alike, a cell twice where it meets only one, so the cells cost no branch either.
+  const bool small = s.lastColumn - s.firstColumn <= 1 && s.lastRow - s.firstRow <= 1;
   for (std::size_t w = 0; w < wordsPerCell_; ++w) {
     std::uint64_t near = 0;  // the layers of this word in any of the cells
-    for (int r = s.firstRow; r <= s.lastRow; ++r)
-      for (int c = s.firstColumn; c <= s.lastColumn; ++c) near |= cell(c, r)[w];
+    if (small) {
+      near = cell(s.firstColumn, s.firstRow)[w] | cell(s.lastColumn, s.firstRow)[w] |
+             cell(s.firstColumn, s.lastRow)[w] | cell(s.lastColumn, s.lastRow)[w];
+    } else {
+      for (int r = s.firstRow; r <= s.lastRow; ++r)
+        for (int c = s.firstColumn; c <= s.lastColumn; ++c) near |= cell(c, r)[w];
+    }
     for (; near != 0; near &= near - 1) {
       const int layer = static_cast<int>(w * 64) + std::countr_zero(near);
       const QRect& d = drawn_[static_cast<std::size_t>(layer)];

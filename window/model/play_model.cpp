@@ -162,9 +162,17 @@ void PlayModel::setPicture(Sprite s, const std::shared_ptr<const Picture>& given
   const Picture& picture = given ? *given : none;
   Component& c = at(s);
   if (c.visible) markBefore(s);
+  const QRect before = c.box;
   c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
   c.picture = given;  // a sprite may be given its own picture
+  // A mosquito's new picture has the size of the last: its mark is the one just made, with the
+  // new ink added, as addChange would make it.
+  if (c.visible && lastMarked_ == s && c.box == before) {
+    ChangeMark& last = changes_.back();
+    last.ink = unite(last.ink, c.inkWithin(last.box));
+    return;
+  }
   markAfter(s);
 }
 

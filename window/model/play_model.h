@@ -117,7 +117,10 @@ class PlayModel final : public Port {
     const int top = std::max(c.box.top(), 0);
     const int right = std::min(c.box.right(), pixels_.width - 1);
     const int bottom = std::min(c.box.bottom(), pixels_.height - 1);
-    if (left > right || top > bottom) return;
+    if (left > right || top > bottom) {  // off the wall: nothing to mark, and no mark stands for it
+      if (lastMarked_ == s) lastMarked_ = noSprite;
+      return;
+    }
     const QRect box(QPoint(left, top), QPoint(right, bottom));
     addChange(c.inkWithin(box), box);
     lastMarked_ = s;
@@ -166,7 +169,8 @@ class PlayModel final : public Port {
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
   std::vector<ChangeMark> changes_;  // since the last repaint, in order
   static constexpr Sprite noSprite = -1;
-  Sprite lastMarked_ = noSprite;  // whose mark, as it is now, changes_ ends with
+  // The component whose mark, as it is now, changes_ ends with (box and all): none when unknown.
+  Sprite lastMarked_ = noSprite;
   RepaintMarks marks_;               // what the repaint paints, built from changes_
   InkedTiles inked_;
   LayerGrid grid_;  // rebuilt at every repaint
