@@ -31,8 +31,8 @@ class LayerGrid {
     int firstColumn, lastColumn, firstRow, lastRow;
   };
   CellSpan cellsOf(const QRect& r) const {
-    return {r.left() >> cellShift, std::min(columns_ - 1, r.right() >> cellShift), r.top() >> cellShift,
-            std::min(rows_ - 1, r.bottom() >> cellShift)};
+    return {std::max(0, r.left() >> cellShift), std::min(columns_ - 1, r.right() >> cellShift),
+            std::max(0, r.top() >> cellShift), std::min(rows_ - 1, r.bottom() >> cellShift)};
   }
   std::uint64_t* cell(int column, int row) {
     return bits_.data() + (static_cast<std::size_t>(row) * columns_ + column) * wordsPerCell_;
