@@ -41,8 +41,8 @@ class LayerGrid {
   int rows_ = 0;
   std::size_t wordsPerCell_ = 0;
   std::vector<std::uint64_t> bits_;  // cell by cell, row-major; layer k is bit k % 64 of word k / 64
-  std::vector<QRect> drawn_;  // by layer; read only for layers added since the reset
-  std::vector<int> candidates_;  // room for every layer, so a lookup writes each candidate blindly
+  std::vector<QRect> drawn_;         // by layer; read only for layers added since the reset
+  std::vector<int> candidates_;      // room for every layer, so a lookup writes each one blindly
   std::vector<int> found_;
 };
 
