@@ -1,4 +1,4 @@
-// xoshiro256** seeded through splitmix64, and the rare redraw of Lemire's unbiased bounded draw.
+// xoshiro256** seeded through splitmix64.
 #include "swarm/random.h"
 
 #include <chrono>
@@ -28,16 +28,6 @@ void Generator::seed() {
 void Generator::reseed(std::uint64_t s) {
   used_ = s;
   for (auto& word : s_) word = splitmix64(s);
-}
-
-std::uint32_t Generator::redrawBiased(std::uint32_t n, std::uint64_t m) {
-  const std::uint32_t threshold = (0u - n) % n;
-  auto low = static_cast<std::uint32_t>(m);
-  while (low < threshold) {
-    m = (next() >> 32) * n;
-    low = static_cast<std::uint32_t>(m);
-  }
-  return static_cast<std::uint32_t>(m >> 32);
 }
 
 }  // namespace tarvosh

@@ -52,11 +52,16 @@ class Generator final : public Random {
   void seed() override;
   Generator* direct() override { return this; }
   // Lemire's draw: a 32-bit draw times n, whose high half is the result unless the low half
-  // falls among the few values that would bias it; those are drawn again.
+  // falls among the few values that would bias it; those are drawn again. The rare redraw is
+  // inline too: a call would take the generator's address, and a copy kept in registers by a
+  // splash would then be stored to memory at every draw.
   std::uint32_t below(std::uint32_t n) override {
     if (n == 0) return 0;
-    const std::uint64_t m = (next() >> 32) * n;
-    if (static_cast<std::uint32_t>(m) < n) return redrawBiased(n, m);
+    std::uint64_t m = (next() >> 32) * n;
+    if (static_cast<std::uint32_t>(m) < n) [[unlikely]] {
+      const std::uint32_t threshold = (0u - n) % n;
+      while (static_cast<std::uint32_t>(m) < threshold) m = (next() >> 32) * n;
+    }
     return static_cast<std::uint32_t>(m >> 32);
   }
   // The seed seed() used, so that a run can be replayed.
@@ -76,8 +81,6 @@ class Generator final : public Random {
     s_[3] = rotl(s_[3], 45);
     return result;
   }
-  // The rare rest of below(), out of line: m is the first product, whose low half is below n.
-  std::uint32_t redrawBiased(std::uint32_t n, std::uint64_t m);
   std::optional<std::uint64_t> fixed_;
   std::uint64_t used_ = 0;
   std::uint64_t s_[4] = {1, 2, 3, 4};

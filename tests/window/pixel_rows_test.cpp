@@ -15,9 +15,11 @@ namespace {
 constexpr QRgb guard = 0xff2040c0u;
 constexpr std::size_t margin = 8;  // guard pixels on either side of the row
 constexpr std::size_t longest = 57;
-// Below one block, one block exactly, a block and a part, whole blocks of 8 and of 16, and long
-// rows whose rest after the blocks of 16 is none, at most 8, or more than 8.
-constexpr std::array<std::size_t, 17> lengths{0, 1, 3, 7, 8, 9, 15, 16, 17, 24, 25, 31, 32, 40, 41, 47, longest};
+// Below one block (each end of the fill's classes of 1, 2 to 3 and 4 to 7), one block exactly, a
+// block and a part, whole blocks of 8 and of 16, and long rows whose rest after the blocks of 16
+// is none, at most 8, or more than 8.
+constexpr std::array<std::size_t, 20> lengths{0,  1,  2,  3,  4,  5,  7,  8,  9,  15,
+                                              16, 17, 24, 25, 31, 32, 40, 41, 47, longest};
 
 using Row = std::array<QRgb, longest + 2 * margin>;
 

@@ -80,6 +80,55 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"partlyOffTheWall", {140, 100}, {QRect(140, 10, 32, 32)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A move sets Left, then Top: the box between was never shown. Whatever else was shown there, or
+// written there by the pen since, is still wiped.
+struct UnshownBoxCase {
+  const char* name;
+  std::function<void(PlayModel&, Sprite mover, Sprite other)> play;  // moves the mover through `between`
+};
+
+void PrintTo(const UnshownBoxCase& c, std::ostream* out) { *out << c.name; }
+
+class UnshownBox : public ::testing::TestWithParam<UnshownBoxCase> {};
+
+TEST_P(UnshownBox, IsWipedOfWhatElseWasThere) {
+  PlayModel m(160, 120);
+  const Sprite mover = mosquitoAt(m, 10, 10);
+  const Sprite other = mosquitoAt(m, 60, 10);
+  settle(m);
+  GetParam().play(m, mover, other);
+  m.repaint();
+  const QRect between(60, 10, 32, 32);
+  EXPECT_EQ(countOtherThan(m.wall(), between, whiteRgb), 0);
+  EXPECT_EQ(countOtherThan(m.wall(), QRect(10, 10, 32, 32), whiteRgb), 0);
+  EXPECT_GT(countOtherThan(m.wall(), QRect(60, 50, 32, 32), whiteRgb), 0) << "the mover where it went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, UnshownBox,
+    ::testing::Values(
+        UnshownBoxCase{"anotherMovesOutOfItBeforeTheMoverLeaves",
+                       [](PlayModel& m, Sprite mover, Sprite other) {
+                         m.setLeft(mover, 60);
+                         m.setTop(other, 80);
+                         m.setTop(mover, 50);
+                       }},
+        UnshownBoxCase{"anotherHidesThereBeforeTheMoverLeaves",
+                       [](PlayModel& m, Sprite mover, Sprite other) {
+                         m.setLeft(mover, 60);
+                         m.setVisible(other, false);
+                         m.setTop(mover, 50);
+                       }},
+        UnshownBoxCase{"thePenWritesThereAfterTheMove",
+                       [](PlayModel& m, Sprite mover, Sprite other) {
+                         m.setVisible(other, false);
+                         m.repaint();
+                         m.setLeft(mover, 60);
+                         m.setTop(mover, 50);
+                         for (const QPoint p : {QPoint(61, 11), QPoint(75, 25), QPoint(90, 40)}) m.setPixel(p.x(), p.y(), black);
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Repaint, HidingThePyatnoWipesItsRectangle) {
   PlayModel m(160, 120);
   m.setLeft(named::pyatno, 20);

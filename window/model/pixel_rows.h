@@ -31,12 +31,26 @@ template <std::size_t N>
 inline void fillBlock(QRgb* to, QRgb value) {
   for (std::size_t k = 0; k < N; ++k) to[k] = value;
 }
+
+// Fewer than 8 pixels as two blocks of 4 or of 2 that may overlap: the branches follow the
+// length's size class, which a wide line's rows keep, rather than the length itself.
+inline void fillShort(QRgb* to, std::size_t n, QRgb value) {
+  if (n >= 4) {
+    fillBlock<4>(to, value);
+    fillBlock<4>(to + n - 4, value);
+  } else if (n >= 2) {
+    fillBlock<2>(to, value);
+    fillBlock<2>(to + n - 2, value);
+  } else if (n == 1) {
+    to[0] = value;
+  }
+}
 }  // namespace rows
 
 inline void fillPixels(QRgb* to, std::size_t n, QRgb value) {
   constexpr std::size_t block = 8;
   if (n < block) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = value;
+    rows::fillShort(to, n, value);
     return;
   }
   std::size_t i = 0;

@@ -2,6 +2,8 @@
 // near, and its straight edges stepped in fixed point everywhere else, to the same pixels.
 #include "window/model/wide_line.h"
 
+#include "window/model/pixel_rows.h"
+
 #include <QPointF>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace tarvosh::window {
@@ -107,12 +108,12 @@ struct Edge {
 
 constexpr int fractionBits = 32;
 constexpr std::int64_t one = std::int64_t{1} << fractionBits;
-// Between the rows of the caps a row's span is the band's, whose four edges move by the same
-// amount every row. The along edges, (2 A + (2 x0 - 2 c) ux) / 2 ux with A = -dy uy or
-// |u|^2 - dy uy, have exact numerators and come within 1 / 2|ux| of a pixel boundary only by
-// lying on it, where floating point is exact too: they are stepped exactly, as a quotient and a
-// remainder. The across edges, (dy ux -+ reach) / uy, hold the rounded reach. With end points
-// within 2^15, widths within 2^10 and edges within 2^28, the floating-point edge lies within
+// Between the rows of the caps a row's span is the band's, and of the band's four edges only the
+// two across ones count there: a point within r of the line at a height more than r from both end
+// points projects strictly inside the segment, so the along edges (the perpendiculars through the
+// end points) lie strictly beyond them and round to no nearer pixel. The across edges,
+// (dy ux -+ reach) / uy, move by the same amount every row and hold the rounded reach. With end
+// points within 2^15, widths within 2^10 and edges within 2^28, the floating-point edge lies within
 // 2^-20 of its exact value (one rounding of the numerator, then three more), the fixed-point
 // start within 2^-20 + 2^-33 of that, and each of at most 2^15 rows adds at most 2^-33: the two
 // stay within 2^-17 of each other. So an across edge farther than 2^-16 from a pixel boundary
@@ -127,39 +128,8 @@ bool closeToBoundary(const Edge& e) { return ((e.at + margin) & (one - 1)) < 2 *
 std::int64_t ceilOf(const Edge& e) { return (e.at + one - 1) >> fractionBits; }
 std::int64_t floorOf(const Edge& e) { return e.at >> fractionBits; }
 
-// floor(a / b) and its remainder, for b > 0.
-std::pair<std::int64_t, std::int64_t> floorDivision(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b - (a % b < 0 ? 1 : 0);
-  return {q, a - q * b};
-}
-
-// An along edge: numerator / denominator exactly, as quotient + remainder / denominator.
-struct ExactEdge {
-  std::int64_t quotient = 0;
-  std::int64_t remainder = 0;  // 0 .. denominator - 1
-  std::int64_t denominator = 1;
-  std::int64_t stepQuotient = 0;
-  std::int64_t stepRemainder = 0;
-
-  ExactEdge(std::int64_t numerator, std::int64_t step, std::int64_t den) {
-    if (den < 0) {
-      numerator = -numerator;
-      step = -step;
-      den = -den;
-    }
-    denominator = den;
-    std::tie(quotient, remainder) = floorDivision(numerator, den);
-    std::tie(stepQuotient, stepRemainder) = floorDivision(step, den);
-  }
-  void advance() {
-    remainder += stepRemainder;
-    const std::int64_t carry = remainder >= denominator ? 1 : 0;
-    remainder -= denominator * carry;
-    quotient += stepQuotient + carry;
-  }
-  std::int64_t ceil() const { return quotient + (remainder > 0 ? 1 : 0); }
-  std::int64_t floor() const { return quotient; }
-};
+// floor(a / b), for b > 0.
+std::int64_t floorQuotient(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
 // num / den to the nearest integer; den is not 0.
 std::int64_t roundedQuotient(std::int64_t num, std::int64_t den) {
@@ -167,22 +137,19 @@ std::int64_t roundedQuotient(std::int64_t num, std::int64_t den) {
     num = -num;
     den = -den;
   }
-  return floorDivision(2 * num + den, 2 * den).first;
+  return floorQuotient(2 * num + den, 2 * den);
 }
 
 struct BandEdges {
-  ExactEdge alongLo, alongHi;
   Edge acrossLo, acrossHi;
 
   void advance() {
-    alongLo.advance();
-    alongHi.advance();
     acrossLo.at += acrossLo.step;
     acrossHi.at += acrossHi.step;
   }
   bool nearBoundary() const { return closeToBoundary(acrossLo) || closeToBoundary(acrossHi); }
-  std::int64_t left() const { return std::max(alongLo.ceil(), ceilOf(acrossLo)); }
-  std::int64_t right() const { return std::min(alongHi.floor(), floorOf(acrossHi)); }
+  std::int64_t left() const { return ceilOf(acrossLo); }
+  std::int64_t right() const { return floorOf(acrossHi); }
 };
 
 // The rows strictly between the caps: there both discs are empty and only the band counts.
@@ -210,26 +177,16 @@ std::optional<BandEdges> edgesFrom(const Capsule& k, int y, int lastY) {
     if (std::abs(v) > largestEnd) return std::nullopt;
   const Band::Edges first = k.band.edges(y + k.c);
   const Band::Edges last = k.band.edges(lastY + k.c);
-  for (const Span& s : {first.along, first.across, last.along, last.across})
+  for (const Span& s : {first.across, last.across})
     for (double v : {s.lo, s.hi})
       if (std::abs(v) > farthestEdge) return std::nullopt;
-  const auto ix = static_cast<std::int64_t>(ux);
-  const auto iy = static_cast<std::int64_t>(uy);
-  // In halves, so that c and dy are whole: 2 A + (2 x0 - 2 c) ux over 2 ux, 2 A falling by 2 uy a row.
-  const std::int64_t twoDy = 2 * y + static_cast<std::int64_t>(2 * k.c) - 2 * static_cast<std::int64_t>(k.p0.y());
-  const std::int64_t shift = (2 * static_cast<std::int64_t>(k.p0.x()) - static_cast<std::int64_t>(2 * k.c)) * ix;
-  const std::int64_t near = -twoDy * iy + shift;                     // A = -dy uy
-  const std::int64_t far = 2 * (ix * ix + iy * iy) - twoDy * iy + shift;  // A = |u|^2 - dy uy
-  const ExactEdge fromNear(near, -2 * iy, 2 * ix), fromFar(far, -2 * iy, 2 * ix);
   const auto fixed = [&](double v) { return std::llround(std::ldexp(k.pixelEdge(v), fractionBits)); };
-  const std::int64_t acrossStep = roundedQuotient(ix * one, iy);  // ux / uy a row
-  const Edge acrossLo{fixed(first.across.lo), acrossStep}, acrossHi{fixed(first.across.hi), acrossStep};
-  // solve() orders each pair by the sign of its coefficient, as here.
-  return ix > 0 ? BandEdges{fromNear, fromFar, acrossLo, acrossHi} : BandEdges{fromFar, fromNear, acrossLo, acrossHi};
+  const std::int64_t acrossStep = roundedQuotient(static_cast<std::int64_t>(ux) * one, static_cast<std::int64_t>(uy));
+  return BandEdges{{fixed(first.across.lo), acrossStep}, {fixed(first.across.hi), acrossStep}};
 }
 
 void writeRow(const WallPixels& wall, int y, int x0, int x1, QRgb ink, ChangedArea& changed) {
-  std::fill(wall.row(y) + x0, wall.row(y) + x1 + 1, ink);
+  fillPixels(wall.row(y) + x0, static_cast<std::size_t>(x1 - x0 + 1), ink);
   changed.addRowSpan(y, x0, x1);
 }
 
