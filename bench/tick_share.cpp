@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace tarvosh::bench {
@@ -26,6 +27,12 @@ std::string targetText(const std::string& name, double share) {
   }
   return "";
 }
+// A repeated benchmark's share is its median's (with the repetitions alone reported, the only
+// one there is); a benchmark run once, its run's.
+bool sharesTheTick(const benchmark::BenchmarkReporter::Run& run) {
+  if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate) return run.aggregate_name == "median";
+  return run.repetitions <= 1;
+}
 }  // namespace
 
 TickShareReporter::TickShareReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -33,7 +40,7 @@ TickShareReporter::TickShareReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ?
 void TickShareReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
   for (const auto& run : reports) {
-    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+    if (run.error_occurred || !sharesTheTick(run)) continue;
     const std::string name = run.run_name.function_name;
     const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     const double share = seconds / tickSeconds;
@@ -41,6 +48,7 @@ void TickShareReporter::ReportRuns(const std::vector<Run>& reports) {
     std::snprintf(text, sizeof text, "%-14s %10.4f ms an iteration = %8.3f%% of the 15.625 ms tick", name.c_str(),
                   seconds * 1e3, share * 100);
     std::string line = text + targetText(name, share);
+    if (run.run_type == Run::RT_Aggregate) line += " (median of " + std::to_string(run.repetitions) + ")";
     if (const auto rate = run.counters.find("items_per_second"); rate != run.counters.end()) {
       std::snprintf(text, sizeof text, ", %.3g lines a second", static_cast<double>(rate->second));
       line += text;

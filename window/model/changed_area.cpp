@@ -1,7 +1,7 @@
 // Changed rectangles merged in one pass against the last few, as they come; marked tiles beside them.
 #include "window/model/changed_area.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "window/model/rects.h"
 
@@ -27,21 +27,31 @@ void ChangedArea::add(const QRect& r) {
   if (!clipped.isEmpty()) addOnWall(clipped);
 }
 
+// The box around two is worked out in plain numbers and made only for the join: nearly every
+// rectangle of a round joins none of the last few.
 void ChangedArea::addOnWall(const QRect& r) {
+  const long joinable = areaOf(r) + mergeSlack;
   const std::size_t stop = rects_.size() > lookBack ? rects_.size() - lookBack : 0;
   for (std::size_t i = rects_.size(); i-- > stop;) {
     QRect& m = rects_[i];
-    const QRect joined = boxAround(m, r);
-    if (areaOf(joined) <= areaOf(m) + areaOf(r) + mergeSlack) {
-      m = joined;
+    const int left = std::min(m.left(), r.left());
+    const int top = std::min(m.top(), r.top());
+    const int right = std::max(m.right(), r.right());
+    const int bottom = std::max(m.bottom(), r.bottom());
+    if (long{right - left + 1} * (bottom - top + 1) <= areaOf(m) + joinable) {
+      m.setCoords(left, top, right, bottom);
       return;
     }
   }
   rects_.push_back(r);
 }
 
+// The recorded rectangles are copied out, so their list keeps its room for the next round.
 std::vector<QRect> ChangedArea::take() {
-  std::vector<QRect> taken = std::exchange(rects_, {});
+  std::vector<QRect> taken;
+  taken.reserve(rects_.size() + tileRects_.size());
+  taken.assign(rects_.begin(), rects_.end());
+  rects_.clear();
   taken.insert(taken.end(), tileRects_.begin(), tileRects_.end());
   tileRects_.clear();
   tiles_.takeInto(taken);

@@ -1,48 +1,58 @@
-// A component is listed in every cell its drawn rectangle touches; lookups merge a few cells.
+// A component sets its bit in every cell its drawn rectangle touches; lookups OR a few cells.
 #include "window/model/layer_grid.h"
 
-#include <algorithm>
+#include <bit>
 
 namespace tarvosh::window {
 
-void LayerGrid::reset(QSize wall) {
-  const int columns = (std::max(1, wall.width()) + cellSize - 1) / cellSize;
-  const int rows = (std::max(1, wall.height()) + cellSize - 1) / cellSize;
-  if (columns != columns_ || rows != rows_) {
-    columns_ = columns;
-    rows_ = rows;
-    cells_.assign(static_cast<std::size_t>(columns) * rows, {});
-  }
-  for (auto& c : cells_) c.clear();
+void LayerGrid::reset(QSize wall, std::size_t layers) {
+  columns_ = (std::max(1, wall.width()) + cellSize - 1) / cellSize;
+  rows_ = (std::max(1, wall.height()) + cellSize - 1) / cellSize;
+  wordsPerCell_ = (layers + 63) / 64;
+  bits_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) * wordsPerCell_, 0);
+  drawn_.resize(layers);
+  candidates_.resize(layers);
 }
 
 void LayerGrid::add(int layer, const QRect& drawn) {
   if (drawn.isEmpty()) return;
-  const Entry entry{layer, drawn.left(), drawn.top(), drawn.right(), drawn.bottom()};
-  const int c1 = std::min(columns_ - 1, entry.x1 / cellSize);
-  const int r1 = std::min(rows_ - 1, entry.y1 / cellSize);
-  for (int r = std::max(0, entry.y0 / cellSize); r <= r1; ++r)
-    for (int c = std::max(0, entry.x0 / cellSize); c <= c1; ++c) cell(c, r).push_back(entry);
+  const auto index = static_cast<std::size_t>(layer);
+  drawn_[index] = drawn;
+  const std::size_t word = index / 64;
+  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  const CellSpan s = cellsOf(drawn);
+  for (int r = s.firstRow; r <= s.lastRow; ++r)
+    for (int c = s.firstColumn; c <= s.lastColumn; ++c) cell(c, r)[word] |= bit;
 }
 
-// An area meets a handful of layers, mostly found already in order within one cell: an
-// insertion beats sorting and removing the duplicates that neighbouring cells give.
-void LayerGrid::insertOnce(int layer) {
-  auto at = found_.end();
-  while (at != found_.begin() && *(at - 1) > layer) --at;
-  if (at != found_.begin() && *(at - 1) == layer) return;
-  found_.insert(at, layer);
-}
-
+// The cells' candidates are kept or dropped without a branch: about half of them meet the area,
+// which no predictor guesses.
 const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
   found_.clear();
-  const int x0 = area.left(), y0 = area.top(), x1 = area.right(), y1 = area.bottom();
-  const int c1 = std::min(columns_ - 1, x1 / cellSize);
-  const int r1 = std::min(rows_ - 1, y1 / cellSize);
-  for (int r = std::max(0, y0 / cellSize); r <= r1; ++r)
-    for (int c = std::max(0, x0 / cellSize); c <= c1; ++c)
-      for (const Entry& e : cell(c, r))
-        if (e.x0 <= x1 && x0 <= e.x1 && e.y0 <= y1 && y0 <= e.y1) insertOnce(e.layer);
+  if (area.isEmpty()) return found_;
+  const CellSpan s = cellsOf(area);
+  std::size_t kept = 0;
+  // An area smaller than a cell meets at most two cells each way: their four words are ORed
+  // alike, a cell twice where it meets only one, so the cells cost no branch either.
+  const bool small = s.lastColumn - s.firstColumn <= 1 && s.lastRow - s.firstRow <= 1;
+  for (std::size_t w = 0; w < wordsPerCell_; ++w) {
+    std::uint64_t near = 0;  // the layers of this word in any of the cells
+    if (small) {
+      near = cell(s.firstColumn, s.firstRow)[w] | cell(s.lastColumn, s.firstRow)[w] |
+             cell(s.firstColumn, s.lastRow)[w] | cell(s.lastColumn, s.lastRow)[w];
+    } else {
+      for (int r = s.firstRow; r <= s.lastRow; ++r)
+        for (int c = s.firstColumn; c <= s.lastColumn; ++c) near |= cell(c, r)[w];
+    }
+    for (; near != 0; near &= near - 1) {
+      const int layer = static_cast<int>(w * 64) + std::countr_zero(near);
+      const QRect& d = drawn_[static_cast<std::size_t>(layer)];
+      candidates_[kept] = layer;
+      kept += static_cast<std::size_t>((d.left() <= area.right()) & (area.left() <= d.right()) &
+                                       (d.top() <= area.bottom()) & (area.top() <= d.bottom()));
+    }
+  }
+  found_.assign(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(kept));
   return found_;
 }
 

@@ -3,32 +3,46 @@
 
 #include <QRect>
 #include <QSize>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tarvosh::window {
 
 // Testing every marked area against every component costs areas x components per repaint;
-// the grid keeps it to the few components near each area.
+// the grid keeps it to the few components near each area. Each cell holds one bit per layer,
+// so a lookup ORs a few cells' words and finds its layers already in order, bottom to top.
 class LayerGrid {
  public:
-  static constexpr int cellSize = 128;
+  static constexpr int cellShift = 7;
+  static constexpr int cellSize = 1 << cellShift;
 
-  void reset(QSize wall);  // empties every cell, keeping their storage
-  // Adds component `layer`, drawn in `drawn` (clipped to the wall); layers are added bottom to top.
+  // Empties every cell, for components 0..layers-1, keeping the storage when the sizes stay.
+  void reset(QSize wall, std::size_t layers);
+  // Adds component `layer`, drawn in `drawn` (clipped to the wall).
   void add(int layer, const QRect& drawn);
   // The layers whose drawn rectangle meets `area`, bottom to top.
   const std::vector<int>& layersMeeting(const QRect& area);
 
  private:
-  struct Entry {
-    int layer = 0;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive corners
+  // The cells a rectangle on the wall (not empty) touches, inclusive.
+  struct CellSpan {
+    int firstColumn, lastColumn, firstRow, lastRow;
   };
-  std::vector<Entry>& cell(int column, int row) { return cells_[row * columns_ + column]; }
-  void insertOnce(int layer);  // into found_, kept sorted and without repeats
+  CellSpan cellsOf(const QRect& r) const {
+    return {std::max(0, r.left() >> cellShift), std::min(columns_ - 1, r.right() >> cellShift),
+            std::max(0, r.top() >> cellShift), std::min(rows_ - 1, r.bottom() >> cellShift)};
+  }
+  std::uint64_t* cell(int column, int row) {
+    return bits_.data() + (static_cast<std::size_t>(row) * columns_ + column) * wordsPerCell_;
+  }
   int columns_ = 0;
   int rows_ = 0;
-  std::vector<std::vector<Entry>> cells_;
+  std::size_t wordsPerCell_ = 0;
+  std::vector<std::uint64_t> bits_;  // cell by cell, row-major; layer k is bit k % 64 of word k / 64
+  std::vector<QRect> drawn_;         // by layer; read only for layers added since the reset
+  std::vector<int> candidates_;      // room for every layer, so a lookup writes each one blindly
   std::vector<int> found_;
 };
 

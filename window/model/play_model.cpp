@@ -142,9 +142,9 @@ void PlayModel::buildDesign() {
 void PlayModel::setBox(Sprite s, const QRect& box) {
   Component& c = at(s);
   if (c.box == box) return;
-  if (c.visible) markComponent(c);
+  if (c.visible) markBefore(s);
   c.box = box;
-  if (c.visible) markComponent(c);
+  markAfter(s);
 }
 
 void PlayModel::setLeft(Sprite s, int v) { setBox(s, at(s).box.translated(v - left(s), 0)); }
@@ -155,18 +155,26 @@ void PlayModel::setVisible(Sprite s, bool v) {
   Component& c = at(s);
   if (c.visible == v) return;
   c.visible = v;
-  markComponent(c);
+  markComponent(s);
 }
 
 void PlayModel::setPicture(Sprite s, const std::shared_ptr<const Picture>& given) {
   static const Picture none;
   const Picture& picture = given ? *given : none;
   Component& c = at(s);
-  if (c.visible) markComponent(c);
+  if (c.visible) markBefore(s);
+  const QRect before = c.box;
   c.face = faceOf(picture, c.colourKeyed, c.autoSize ? QSize() : c.box.size());
   if (c.autoSize && !picture.empty()) c.box.setSize(picture.size());
   c.picture = given;  // a sprite may be given its own picture
-  if (c.visible) markComponent(c);
+  // A mosquito's new picture has the size of the last: its mark is the one just made, with the
+  // new ink added, as addChange would make it.
+  if (c.visible && lastMarked_ == s && c.box == before) {
+    ChangeMark& last = changes_.back();
+    last.ink = unite(last.ink, c.inkWithin(last.box));
+    return;
+  }
+  markAfter(s);
 }
 
 const QImage& PlayModel::picture(Sprite s) const {
@@ -271,11 +279,11 @@ void PlayModel::drawBitmap(int x, int y) {
 
 void PlayModel::relabel() {
   Component& label = at(named::StaticText1);
-  if (label.visible) markComponent(label);
+  if (label.visible) markBefore(named::StaticText1);
   LabelText text = renderLabel(caption_, fontPoints_, fontColor_);
   label.box.setSize(text.size);
   label.face = std::make_shared<const Face>(text.face);
-  if (label.visible) markComponent(label);
+  markAfter(named::StaticText1);
 }
 
 void PlayModel::setFontSize(int points) {
@@ -300,7 +308,7 @@ void PlayModel::setScreenSize(int w, int h) {
   pixels_ = WallPixels::of(wall_);
   changed_.resize(wall_.size());
   inked_.resize(wall_.size());
-  changes_.clear();
+  clearChanges();
   markArea(wall_.rect());
 }
 
@@ -335,11 +343,12 @@ void PlayModel::repaint() {
   constexpr std::size_t prefetchLead = 12;
   if (changes_.empty()) return;
   takeInk();
-  for (const ChangeMark& m : changes_) marks_.add(inkedBeside(m) ? m.box : m.ink);
-  changes_.clear();
+  const bool clean = inked_.empty();  // nearly always in a round: no look at the tiles per mark
+  for (const ChangeMark& m : changes_) marks_.add(!clean && inkedBeside(m) ? m.box : m.ink);
+  clearChanges();
   if (marks_.empty()) return;
   const WallPixels& wall = pixels();
-  grid_.reset(wall_.size());
+  grid_.reset(wall_.size(), components_.size());
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component& c = components_[i];
     if (c.visible) grid_.add(static_cast<int>(i), meet(c.drawnRect(), wall.rect()));

@@ -110,22 +110,47 @@ class PlayModel final : public Port {
     QRect ink;  // within box
     QRect box;
   };
-  // Inline, as the marks' own fast path: a round marks about six boxes a sprite, and a sprite's
-  // move marks the box just marked again before each write.
-  void markComponent(const Component& c) {
-    const QRect box = meet(c.box, pixels_.rect());
-    if (!box.isEmpty()) addChange(c.inkWithin(box), box);
+  // Inline, as the marks' own fast path: a round marks about four boxes a sprite. `s` is known.
+  void markComponent(Sprite s) {
+    const Component& c = components_[static_cast<std::size_t>(s)];
+    const int left = std::max(c.box.left(), 0);
+    const int top = std::max(c.box.top(), 0);
+    const int right = std::min(c.box.right(), pixels_.width - 1);
+    const int bottom = std::min(c.box.bottom(), pixels_.height - 1);
+    if (left > right || top > bottom) {  // off the wall: nothing to mark, and no mark stands for it
+      if (lastMarked_ == s) lastMarked_ = noSprite;
+      return;
+    }
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    addChange(c.inkWithin(box), box);
+    lastMarked_ = s;
+  }
+  // What s covers before it changes. A sprite's move marks its box again right before each write:
+  // when the change list ends with the mark s makes as it is, marking it again would add nothing.
+  void markBefore(Sprite s) {
+    if (lastMarked_ != s) markComponent(s);
+  }
+  // What s covers after its box or picture changed; hidden, it marks nothing, and the change
+  // list's last mark no longer stands for it.
+  void markAfter(Sprite s) {
+    if (components_[static_cast<std::size_t>(s)].visible) markComponent(s);
+    else if (lastMarked_ == s) lastMarked_ = noSprite;
   }
   // Two marks of one box are one mark of the box around their inks: whatever the repaint picks,
   // it paints no more than the box, and the box beside both inks is looked at for the pen's
   // writes as before. `box` lies on the wall and is not empty; `ink` lies in it.
   void addChange(const QRect& ink, const QRect& box) {
+    lastMarked_ = noSprite;
     if (!changes_.empty() && changes_.back().box == box) {
       QRect& last = changes_.back().ink;
       if (last != ink) last = unite(last, ink);
       return;
     }
     changes_.push_back({ink, box});
+  }
+  void clearChanges() {
+    changes_.clear();
+    lastMarked_ = noSprite;
   }
   void markArea(const QRect& r);  // repainted whole
   bool inkedBeside(const ChangeMark& m) const;  // an inked tile meets the box outside the ink
@@ -143,6 +168,9 @@ class PlayModel final : public Port {
   Pen pen_;
   std::vector<Component> components_;  // indexed by sprite, which is also the layer order
   std::vector<ChangeMark> changes_;  // since the last repaint, in order
+  static constexpr Sprite noSprite = -1;
+  // The component whose mark, as it is now, changes_ ends with (box and all): none when unknown.
+  Sprite lastMarked_ = noSprite;
   RepaintMarks marks_;               // what the repaint paints, built from changes_
   InkedTiles inked_;
   LayerGrid grid_;  // rebuilt at every repaint
