@@ -225,19 +225,7 @@ void PlayModel::setPixel(int x, int y, Rgb c) { setWallPixel(pixels(), QPoint(x,
 // The single operations in their order, with no call between them: a splash is about 60,000 of them.
 void PlayModel::drawStrokes(std::span<const Stroke> strokes) {
   const WallPixels& wall = pixels();
-  // A splash's dots lie scattered over more of the wall than the cache holds: the dots of a
-  // stroke eight ahead are fetched while this one is drawn. Clamped, an address is on the wall.
-  constexpr std::size_t ahead = 8;
-  const std::size_t fetched = wall.width > 0 && wall.height > 0 ? strokes.size() : 0;
-  const auto fetch = [&wall](Point p) {
-    __builtin_prefetch(wall.row(std::clamp(p.y, 0, wall.height - 1)) + std::clamp(p.x, 0, wall.width - 1), 1);
-  };
-  for (std::size_t i = 0; i < strokes.size(); ++i) {
-    const Stroke& s = strokes[i];
-    if (i + ahead < fetched) {
-      fetch(strokes[i + ahead].near);
-      fetch(strokes[i + ahead].far);
-    }
+  for (const Stroke& s : strokes) {
     pen_.color = s.color;
     pen_.width = s.width;
     if (s.hasLine) {
