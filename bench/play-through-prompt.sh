@@ -13,13 +13,21 @@ play_through_prompt() {
 }
 
 # Moves the pointer back and forth across the middle of the screen, 50 moves a second, until killed.
+# One xdotool client plays a minute of moves from a script: a client a move cost each X server
+# about 0.3 cpu-s in 10 s for connecting alone, work no user's pointer causes, which was counted
+# in both programs' X servers.
 wiggle() {
-  local x=300 y=200 dx=20 dy=10
-  while true; do
-    DISPLAY=$1 xdotool mousemove "$x" "$y" 2>/dev/null || true
+  local script x=300 y=200 dx=20 dy=10 i
+  script=$(mktemp)
+  for ((i = 0; i < 3000; i++)); do
+    printf 'mousemove %d %d\nsleep 0.02\n' "$x" "$y"
     x=$((x + dx)); y=$((y + dy))
     [ "$x" -le 300 ] || [ "$x" -ge 1620 ] && dx=$((-dx))
     [ "$y" -le 200 ] || [ "$y" -ge 880 ] && dy=$((-dy))
-    sleep 0.02
+  done >"$script"
+  trap 'rm -f "$script"; kill $(jobs -p) 2>/dev/null; exit 0' TERM INT
+  while true; do
+    DISPLAY=$1 xdotool "$script" 2>/dev/null &
+    wait $! || sleep 0.02
   done
 }
