@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "window/model/layer_grid.h"
@@ -18,6 +19,11 @@ std::vector<int> meetingByHand(const std::vector<QRect>& drawn, const QRect& are
   for (std::size_t i = 0; i < drawn.size(); ++i)
     if (!drawn[i].isEmpty() && drawn[i].intersects(area)) layers.push_back(static_cast<int>(i));
   return layers;
+}
+
+std::vector<int> meeting(LayerGrid& grid, const QRect& area) {
+  const std::span<const int> found = grid.layersMeeting(area);
+  return std::vector<int>(found.begin(), found.end());
 }
 
 void addAll(LayerGrid& grid, const std::vector<QRect>& drawn) {
@@ -38,7 +44,7 @@ class LayersMeeting : public ::testing::TestWithParam<GridCase> {};
 TEST_P(LayersMeeting, AreThoseWhoseRectangleMeetsTheAreaInOrder) {
   LayerGrid grid;
   addAll(grid, GetParam().drawn);
-  EXPECT_EQ(grid.layersMeeting(GetParam().area), meetingByHand(GetParam().drawn, GetParam().area));
+  EXPECT_EQ(meeting(grid, GetParam().area), meetingByHand(GetParam().drawn, GetParam().area));
 }
 
 const GridCase gridCases[] = {
@@ -65,11 +71,11 @@ TEST(LayerGrid, FindsLayersOfEveryWordAndForgetsThemOnReset) {
   for (int y = 0; y < 700; y += 45)
     for (int x = 0; x < 1000; x += 61) {
       const QRect area(x, y, 50, 40);
-      ASSERT_EQ(grid.layersMeeting(area), meetingByHand(drawn, area)) << x << "," << y;
+      ASSERT_EQ(meeting(grid, area), meetingByHand(drawn, area)) << x << "," << y;
     }
   const std::vector<QRect> fewer(drawn.begin(), drawn.begin() + 3);
   addAll(grid, fewer);
-  EXPECT_EQ(grid.layersMeeting(QRect(0, 0, 1000, 700)), meetingByHand(fewer, QRect(0, 0, 1000, 700)));
+  EXPECT_EQ(meeting(grid, QRect(0, 0, 1000, 700)), meetingByHand(fewer, QRect(0, 0, 1000, 700)));
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ void LayerGrid::add(int layer, const QRect& drawn) {
 
 // The cells' candidates are kept or dropped without a branch: about half of them meet the area,
 // which no predictor guesses.
-const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
-  found_.clear();
-  if (area.isEmpty()) return found_;
+std::span<const int> LayerGrid::layersMeeting(const QRect& area) {
+  if (area.isEmpty()) return {};
   const CellSpan s = cellsOf(area);
   std::size_t kept = 0;
   // An area smaller than a cell meets at most two cells each way: their four words are ORed
@@ -52,8 +51,7 @@ const std::vector<int>& LayerGrid::layersMeeting(const QRect& area) {
                                        (d.top() <= area.bottom()) & (area.top() <= d.bottom()));
     }
   }
-  found_.assign(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(kept));
-  return found_;
+  return std::span<const int>(candidates_.data(), kept);
 }
 
 }  // namespace tarvosh::window

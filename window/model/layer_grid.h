@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tarvosh::window {
@@ -22,8 +23,10 @@ class LayerGrid {
   void reset(QSize wall, std::size_t layers);
   // Adds component `layer`, drawn in `drawn` (clipped to the wall).
   void add(int layer, const QRect& drawn);
-  // The layers whose drawn rectangle meets `area`, bottom to top.
-  const std::vector<int>& layersMeeting(const QRect& area);
+  // The layers whose drawn rectangle meets `area`, bottom to top; valid until the next lookup or reset.
+  std::span<const int> layersMeeting(const QRect& area);
+  // What `layer`, one a lookup found, draws on the wall.
+  const QRect& drawn(int layer) const { return drawn_[static_cast<std::size_t>(layer)]; }
 
  private:
   // The cells a rectangle on the wall (not empty) touches, inclusive.
@@ -43,7 +46,6 @@ class LayerGrid {
   std::vector<std::uint64_t> bits_;  // cell by cell, row-major; layer k is bit k % 64 of word k / 64
   std::vector<QRect> drawn_;         // by layer; read only for layers added since the reset
   std::vector<int> candidates_;      // room for every layer, so a lookup writes each one blindly
-  std::vector<int> found_;
 };
 
 }  // namespace tarvosh::window

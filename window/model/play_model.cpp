@@ -344,7 +344,7 @@ void PlayModel::repaint() {
   // The layers are looked up once per group, and each group changes one box: the display takes
   // a few larger rectangles faster than many slivers.
   marks_.forEachGroup([&](const QRect& box, std::span<const QRect> areas) {
-    const std::vector<int>& layers = grid_.layersMeeting(box);
+    const std::span<const int> layers = grid_.layersMeeting(box);
     for (const QRect& area : areas) {
       paintArea(wall, area, layers);
       inked_.repainted(area);
@@ -355,14 +355,14 @@ void PlayModel::repaint() {
   inked_.recount();
 }
 
-// White, then the components bottom to top among `layers` (those near the area); the bottom
-// one is copied already over white.
-void PlayModel::paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers) {
+// White, then the components bottom to top among `layers` (those near the area, from the grid,
+// which keeps what each draws); the bottom one is copied already over white.
+void PlayModel::paintArea(const WallPixels& wall, const QRect& area, std::span<const int> layers) {
   bool bottom = true;
   for (const int layer : layers) {
-    const Component& c = components_[static_cast<std::size_t>(layer)];
-    const QRect part = meet(c.drawnRect(), area);
+    const QRect part = meet(grid_.drawn(layer), area);
     if (part.isEmpty()) continue;
+    const Component& c = components_[static_cast<std::size_t>(layer)];
     if (bottom) {
       c.face->drawOnWhite(wall, c.box.topLeft(), area, part);
       bottom = false;

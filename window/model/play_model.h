@@ -157,7 +157,7 @@ class PlayModel final : public Port {
   void takeInk();  // the pen's writes so far into inked_
   void failLoad(std::string_view file, std::string message);
   PictureRead readPicture(std::string_view file, Picture::Kind kind);
-  void paintArea(const WallPixels& wall, const QRect& area, const std::vector<int>& layers);
+  void paintArea(const WallPixels& wall, const QRect& area, std::span<const int> layers);
   QImage newWall(int w, int h);
 
   WallMemory* memory_ = nullptr;  // the host's, or none: the wall's memory is its own
