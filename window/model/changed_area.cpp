@@ -1,8 +1,6 @@
 // Changed rectangles merged in one pass against the last few, as they come; marked tiles beside them.
 #include "window/model/changed_area.h"
 
-#include <algorithm>
-
 #include "window/model/rects.h"
 
 namespace tarvosh::window {
@@ -27,19 +25,16 @@ void ChangedArea::add(const QRect& r) {
   if (!clipped.isEmpty()) addOnWall(clipped);
 }
 
-// The box around two is worked out in plain numbers and made only for the join: nearly every
-// rectangle of a round joins none of the last few.
+// The joinable size of r is worked out once: nearly every rectangle of a round joins none of the
+// last few.
 void ChangedArea::addOnWall(const QRect& r) {
   const long joinable = areaOf(r) + mergeSlack;
   const std::size_t stop = rects_.size() > lookBack ? rects_.size() - lookBack : 0;
   for (std::size_t i = rects_.size(); i-- > stop;) {
     QRect& m = rects_[i];
-    const int left = std::min(m.left(), r.left());
-    const int top = std::min(m.top(), r.top());
-    const int right = std::max(m.right(), r.right());
-    const int bottom = std::max(m.bottom(), r.bottom());
-    if (long{right - left + 1} * (bottom - top + 1) <= areaOf(m) + joinable) {
-      m.setCoords(left, top, right, bottom);
+    const QRect joined = boxAround(m, r);
+    if (areaOf(joined) <= areaOf(m) + joinable) {
+      m = joined;
       return;
     }
   }

@@ -113,15 +113,11 @@ class PlayModel final : public Port {
   // Inline, as the marks' own fast path: a round marks about four boxes a sprite. `s` is known.
   void markComponent(Sprite s) {
     const Component& c = components_[static_cast<std::size_t>(s)];
-    const int left = std::max(c.box.left(), 0);
-    const int top = std::max(c.box.top(), 0);
-    const int right = std::min(c.box.right(), pixels_.width - 1);
-    const int bottom = std::min(c.box.bottom(), pixels_.height - 1);
-    if (left > right || top > bottom) {  // off the wall: nothing to mark, and no mark stands for it
+    const QRect box = meet(c.box, pixels_.rect());
+    if (box.isEmpty()) {  // off the wall: nothing to mark, and no mark stands for it
       if (lastMarked_ == s) lastMarked_ = noSprite;
       return;
     }
-    const QRect box(QPoint(left, top), QPoint(right, bottom));
     addChange(c.inkWithin(box), box);
     lastMarked_ = s;
   }

@@ -2,8 +2,6 @@
 // near, and its straight edges stepped in fixed point everywhere else, to the same pixels.
 #include "window/model/wide_line.h"
 
-#include "window/model/pixel_rows.h"
-
 #include <QPointF>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "window/model/pixel_rows.h"
 
 namespace tarvosh::window {
 
