@@ -1,32 +1,16 @@
-// A timerfd on CLOCK_MONOTONIC, the steady clock's own, watched by a socket notifier.
+// Ticks from a steady-clock timer descriptor, watched by a socket notifier.
 #include "window/shell/kernel_ticks.h"
 
 #include <type_traits>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/timerfd.h>
-#include <unistd.h>
-
-#include <cstdint>
-#endif
+#include "window/shell/steady_timerfd.h"
 
 namespace tarvosh::shell {
 
-#ifdef __linux__
-
-namespace {
-
-timespec timespecOf(std::chrono::nanoseconds t) {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(t);
-  return {static_cast<time_t>(seconds.count()), static_cast<long>((t - seconds).count())};
-}
-
-}  // namespace
-
 std::unique_ptr<KernelTicks> KernelTicks::create(std::function<void()> onTick) {
-  static_assert(std::is_same_v<Clock, std::chrono::steady_clock>);
-  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  static_assert(std::is_same_v<Clock, steady_timerfd::Clock>);
+  const int fd = steady_timerfd::open();
   if (fd < 0) return nullptr;
   return std::unique_ptr<KernelTicks>(new KernelTicks(fd, std::move(onTick)));
 }
@@ -38,36 +22,16 @@ KernelTicks::KernelTicks(int fd, std::function<void()> onTick)
 
 KernelTicks::~KernelTicks() {
   notifier_.setEnabled(false);
-  close(fd_);
+  steady_timerfd::close(fd_);
 }
 
-// libstdc++'s and libc++'s steady clock is CLOCK_MONOTONIC, so its time points are the kernel's.
-void KernelTicks::start(Clock::time_point first, Clock::duration period) {
-  itimerspec setting{};
-  setting.it_interval = timespecOf(period);
-  setting.it_value = timespecOf(first.time_since_epoch());
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr);
-}
+void KernelTicks::start(Clock::time_point first, Clock::duration period) { steady_timerfd::arm(fd_, first, period); }
 
-void KernelTicks::stop() {
-  const itimerspec none{};
-  timerfd_settime(fd_, 0, &none, nullptr);
-}
+void KernelTicks::stop() { steady_timerfd::disarm(fd_); }
 
 void KernelTicks::expired() {
-  std::uint64_t expiries = 0;
-  if (read(fd_, &expiries, sizeof expiries) != static_cast<ssize_t>(sizeof expiries)) return;  // stopped meanwhile
+  if (!steady_timerfd::takeExpiries(fd_)) return;  // stopped meanwhile
   onTick_();
 }
-
-#else
-
-std::unique_ptr<KernelTicks> KernelTicks::create(std::function<void()>) { return nullptr; }
-KernelTicks::~KernelTicks() = default;
-void KernelTicks::start(Clock::time_point, Clock::duration) {}
-void KernelTicks::stop() {}
-void KernelTicks::expired() {}
-
-#endif
 
 }  // namespace tarvosh::shell

@@ -1,7 +1,7 @@
 // Frames to the screen: rectangles gathered, the buttons cut out once, sent at the pacer's time.
 #include "window/shell/wall_presenter.h"
 
-#include <chrono>
+#include <QTimer>
 
 #include "window/shell/cut_out.h"
 #include "window/shell/expose_repaint.h"
@@ -17,9 +17,6 @@ WallPresenter::WallPresenter(QWidget& form, std::unique_ptr<WallSink> sink, std:
       repaint_(std::move(repaint)),
       exposed_(std::move(exposed)),
       now_(std::move(now)) {
-  flushTimer_.setSingleShot(true);
-  flushTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&flushTimer_, &QTimer::timeout, this, &WallPresenter::flushWhenDue);
   new ExposeRepaint(form);
   sink_->onExposed([this](const QRegion& region) { putBack(region); });
 }
@@ -33,23 +30,23 @@ void WallPresenter::present(const window::Frame& frame, const QImage& wall) {
   for (const QRect& r : frame.changed) unflushed_.add(r);
   if (frame.endsTick) {
     flushNow();
-  } else if (!unflushed_.empty() && !flushTimer_.isActive()) {
+  } else if (!unflushed_.empty() && !waiting()) {
     flushWhenDue();
   }
   if (frame.repaintWaits) scheduleRepaint();
 }
 
-// A timer may fire a little early: then it is aimed again.
+// Qt's timer, where it stands in, may fire a little early: then the alarm is aimed again.
 void WallPresenter::flushWhenDue() {
   const auto wait = pacer_.wait(now_());
   if (wait == Clock::duration::zero()) flushNow();
-  else flushTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+  else flushAlarm_.after(wait);
 }
 
 // The buttons are opaque and above the wall: what changes under them never shows, and leaving
 // it out spares them a repaint each time a mosquito flies by.
 void WallPresenter::flushNow() {
-  flushTimer_.stop();
+  flushAlarm_.cancel();
   if (unflushed_.empty()) return;
   shown_.clear();
   for (const QRect& r : unflushed_.take()) cutOut(r, buttons_, shown_);
@@ -88,7 +85,7 @@ void WallPresenter::putBack(const QRegion& region) {
 }
 
 bool WallPresenter::onScreen() const {
-  return unflushed_.empty() && !flushTimer_.isActive() && requested_.isEmpty() && !repaintScheduled_;
+  return unflushed_.empty() && !waiting() && requested_.isEmpty() && !repaintScheduled_;
 }
 
 }  // namespace tarvosh::shell

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QRect>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "window/model/wall_memory.h"
 #include "window/play/frame.h"
 #include "window/shell/flush_pacer.h"
+#include "window/shell/steady_alarm.h"
 #include "window/shell/wall_sink.h"
 
 namespace tarvosh::shell {
@@ -47,7 +47,7 @@ class WallPresenter final : public QObject {
   // Everything presented has gone to the screen: nothing waiting, unpainted or to be repainted.
   bool onScreen() const;
   // Changes wait for the pacer.
-  bool waiting() const { return flushTimer_.isActive(); }
+  bool waiting() const { return flushAlarm_.isSet(); }
 
  private:
   void flushWhenDue();
@@ -66,7 +66,7 @@ class WallPresenter final : public QObject {
   window::ChangedArea unflushed_;  // changed on the wall, not sent yet
   std::vector<QRect> shown_;       // kept to spare an allocation at every flush
   FlushPacer pacer_;
-  QTimer flushTimer_;
+  SteadyAlarm flushAlarm_{[this] { flushWhenDue(); }};
   QRegion requested_;  // flushed through the widget and not painted yet; other paint areas are the system's
   bool repaintScheduled_ = false;
 };
