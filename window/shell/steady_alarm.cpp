@@ -34,8 +34,11 @@ void SteadyAlarm::after(Clock::duration wait) {
     shot_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
-// An expiry the loop has not read yet goes with the setting.
+// An expiry the loop has not read yet goes with the setting. Unset, the timer is disarmed already
+// (a shot clears the flag once it is read): the presenter cancels at every tick's flush, and a
+// system call a tick for nothing is not wanted there.
 void SteadyAlarm::cancel() {
+  if (!set_) return;
   set_ = false;
   if (fd_ >= 0)
     steady_timerfd::disarm(fd_);
